@@ -1,0 +1,156 @@
+// The whole dialogue end to end: the built program with a given standard
+// input, its whole standard output compared byte for byte, and its exit status.
+#include "proces.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::string tytul = "\n\n\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m\n";
+const std::string zacheta = "\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: \n";
+const std::string uwaga = "\n\nUwaga: tablica mieści najwyżej 100 liczb; dalsze liczby pominięto.\n";
+const std::string bladZapisu = "Błąd zapisu na standardowe wyjście.\n";
+
+// Numbers as the table line shows them: each followed by one space.
+std::string wierszTablicy(const std::string& liczby)
+{
+    return liczby.empty() ? "" : liczby + ' ';
+}
+
+// The expected output of a dialogue that reaches the final wait.
+std::string dialog(const std::string& oczyszczone, const std::string& nieposortowane,
+                   const std::string& posortowane, int ileZachet = 1, bool zUwaga = false)
+{
+    std::string tekst = tytul;
+    for (int i = 0; i < ileZachet; ++i) {
+        tekst += zacheta;
+    }
+    tekst += "\n\nZawartość danych po oczyszczeniu: " + oczyszczone + '\n';
+    if (zUwaga) {
+        tekst += uwaga;
+    }
+    tekst += "\n\nZawartość tablicy nieposortowanej: " + wierszTablicy(nieposortowane) + '\n';
+    tekst += "\n\nZawartość tablicy posortowanej: \033[1;32;40m" + wierszTablicy(posortowane) + '\n';
+    return tekst + "\033[0m\n\nNaciśnij ENTER, aby zakończyć...\n";
+}
+
+// The numbers from `od` to `do_`, counting up or down, separated by spaces.
+std::string ciag(int od, int do_)
+{
+    std::string tekst;
+    const int krok = od <= do_ ? 1 : -1;
+    for (int i = od;; i += krok) {
+        tekst += std::to_string(i);
+        if (i == do_) {
+            return tekst;
+        }
+        tekst += ' ';
+    }
+}
+
+struct PrzypadekDialogu {
+    std::string nazwa;
+    std::optional<std::string> wejscie; // none: standard input closed
+    std::string oczekiwaneWyjscie;
+    int oczekiwanyKod = 0;
+    WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone;
+    std::string oczekiwaneBledy;
+};
+
+PrzypadekDialogu przypadek(std::string nazwa, std::optional<std::string> wejscie, std::string oczekiwaneWyjscie,
+                           int oczekiwanyKod = 0, WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone,
+                           std::string oczekiwaneBledy = "")
+{
+    return {std::move(nazwa),    std::move(wejscie), std::move(oczekiwaneWyjscie),
+            oczekiwanyKod,       wyjscie,            std::move(oczekiwaneBledy)};
+}
+
+// A typed line that is cleaned, read, sorted and shown without surprises.
+PrzypadekDialogu wiersz(std::string nazwa, const std::string& wpisane, const std::string& oczyszczone,
+                        const std::string& nieposortowane, const std::string& posortowane)
+{
+    return przypadek(std::move(nazwa), wpisane + '\n', dialog(oczyszczone, nieposortowane, posortowane));
+}
+
+void PrintTo(const PrzypadekDialogu& przypadek, std::ostream* os)
+{
+    *os << przypadek.nazwa;
+}
+
+class Dialog : public ::testing::TestWithParam<PrzypadekDialogu> {};
+
+TEST_P(Dialog, WritesExactlyTheExpectedOutputAndExitStatus)
+{
+    const PrzypadekDialogu& przypadek = GetParam();
+    const WynikProgramu wynik = uruchomProgram(przypadek.wejscie, przypadek.wyjscie);
+    EXPECT_EQ(wynik.wyjscie, przypadek.oczekiwaneWyjscie);
+    EXPECT_EQ(wynik.bledy, przypadek.oczekiwaneBledy);
+    EXPECT_EQ(wynik.kodWyjscia, przypadek.oczekiwanyKod);
+}
+
+const std::string przykladRozmowy = "\n"
+                                    "\n"
+                                    "\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m\n"
+                                    "\n"
+                                    "\n"
+                                    "Podaj ciąg liczb całkowitych oddzielonych spacją: \n"
+                                    "\n"
+                                    "\n"
+                                    "Zawartość danych po oczyszczeniu: 5 3 8 -1\n"
+                                    "\n"
+                                    "\n"
+                                    "Zawartość tablicy nieposortowanej: 5 3 8 -1 \n"
+                                    "\n"
+                                    "\n"
+                                    "Zawartość tablicy posortowanej: \033[1;32;40m-1 3 5 8 \n"
+                                    "\033[0m\n"
+                                    "\n"
+                                    "Naciśnij ENTER, aby zakończyć...\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    , Dialog,
+    ::testing::Values(
+        przypadek("WorkedExample", "5 3 x8 -1\n\n", przykladRozmowy),
+        // How the line is cleaned and read.
+        wiersz("PlainNumbers", "3 1 2", "3 1 2", "3 1 2", "1 2 3"),
+        wiersz("LettersBetweenDigitsJoinThem", "a1b2c3", "123", "123", "123"),
+        wiersz("CommasAndPointsJoinDigits", "1,5 2.5", "15 25", "15 25", "15 25"),
+        wiersz("TabJoinsDigits", "1\t2", "12", "12", "12"),
+        wiersz("PlusSignIsDropped", "+7", "7", "7", "7"),
+        wiersz("MinusAfterDigitsStartsTheNextNumber", "1-2", "1-2", "1 -2", "-2 1"),
+        wiersz("DoubleMinusEndsTheReading", "1--2", "1--2", "1", "1"),
+        wiersz("LoneMinusEndsTheReading", "5 - 3", "5 - 3", "5", "5"),
+        wiersz("TrailingMinusIsIgnored", "12-", "12-", "12", "12"),
+        wiersz("NoNumberAtAll", "--5", "--5", "", ""),
+        wiersz("MinusZeroIsZero", "-0", "-0", "0", "0"),
+        wiersz("LeadingZerosGo", "007", "007", "7", "7"),
+        wiersz("LargestInt", "2147483647", "2147483647", "2147483647", "2147483647"),
+        wiersz("FirstNumberTooLarge", "2147483648 1", "2147483648 1", "", ""),
+        wiersz("SmallestInt", "-2147483648", "-2147483648", "-2147483648", "-2147483648"),
+        wiersz("TooLargeEndsTheReading", "4 2147483648 1", "4 2147483648 1", "4", "4"),
+        wiersz("PolishLettersOnly", "żółć", "", "", ""),
+        wiersz("SingleSpaceIsALine", " ", " ", "", ""),
+        wiersz("CarriageReturnIsCleanedAway", "3 1\r", "3 1", "3 1", "1 3"),
+        // The prompt loop and the end of input.
+        przypadek("EmptyLinesBringThePromptAgain", "\n\n3 1 2\n\n", dialog("3 1 2", "3 1 2", "1 2 3", 3)),
+        przypadek("LastLineWithoutNewline", "3 1 2", dialog("3 1 2", "3 1 2", "1 2 3")),
+        przypadek("InputEndsAtThePrompt", "", tytul + zacheta, 1),
+        przypadek("InputEndsAfterEmptyLines", "\n\n", tytul + zacheta + zacheta + zacheta, 1),
+        przypadek("InputClosed", std::nullopt, tytul + zacheta, 1),
+        // The table holds 100 numbers.
+        wiersz("HundredNumbersFitExactly", ciag(100, 1), ciag(100, 1), ciag(100, 1), ciag(1, 100)),
+        przypadek("NumbersPastTheHundredthAreDroppedWithANotice", ciag(101, 1) + '\n',
+                  dialog(ciag(101, 1), ciag(101, 2), ciag(2, 101), 1, true)),
+        wiersz("NoNoticeForTextThatIsNoNumber", ciag(1, 100) + " - x", ciag(1, 100) + " - ", ciag(1, 100),
+               ciag(1, 100)),
+        wiersz("NoNoticeForANumberTooLarge", ciag(1, 100) + " 2147483648", ciag(1, 100) + " 2147483648",
+               ciag(1, 100), ciag(1, 100)),
+        // Standard output that cannot be written.
+        przypadek("OutputFull", "3 1 2\n", "", 1, WyjscieProgramu::pelne, bladZapisu),
+        przypadek("OutputClosed", "3 1 2\n", "", 1, WyjscieProgramu::zamkniete, bladZapisu)),
+    [](const auto& przypadek) { return przypadek.param.nazwa; });
+
+} // namespace

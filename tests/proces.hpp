@@ -1,0 +1,60 @@
+// Runs the built program as a separate process, the way a person or a
+// script would: through its standard input and output.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+// Where the program's standard output goes for one run.
+enum class WyjscieProgramu {
+    przechwycone, // into a buffer the test reads afterwards
+    pelne,        // /dev/full: every write fails with ENOSPC
+    zamkniete,    // descriptor 1 closed
+};
+
+struct WynikProgramu {
+    std::string wyjscie;
+    std::string bledy;
+    int kodWyjscia = -1; // -1 when the program did not exit normally
+};
+
+// Runs the program to its end with the given bytes as its standard input, or
+// with standard input closed when there are none.
+WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie,
+                             WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone);
+
+// A running program whose input the test writes while reading its output,
+// through pipes or through a pseudo-terminal.
+class ProcesInteraktywny {
+public:
+    enum class Polaczenie { potoki, terminal };
+
+    explicit ProcesInteraktywny(Polaczenie polaczenie);
+    ~ProcesInteraktywny();
+    ProcesInteraktywny(const ProcesInteraktywny&) = delete;
+    ProcesInteraktywny& operator=(const ProcesInteraktywny&) = delete;
+
+    // Reads output until it holds `tekst` after everything awaited before;
+    // false if the text has not come within the limit.
+    bool czekajNa(std::string_view tekst, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    void napisz(std::string_view tekst);
+    // True while the process has not exited.
+    bool dziala();
+    // Waits for the exit and returns the exit status, -1 if the program was
+    // killed or did not end within the limit.
+    int czekajNaKoniec(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    const std::string& wyjscie() const { return wyjscie_; }
+
+private:
+    bool doczytaj(std::chrono::milliseconds limit);
+
+    pid_t pid_ = -1;
+    int doProgramu_ = -1;
+    int zProgramu_ = -1;
+    std::string wyjscie_;
+    std::size_t przeczytane_ = 0;
+    std::optional<int> status_;
+};
