@@ -6,8 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+using namespace std::string_literals;
 
 const std::string tytul = "\n\n\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m\n";
 const std::string zacheta = "\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: \n";
@@ -21,8 +24,8 @@ std::string wierszTablicy(const std::string& liczby)
 }
 
 // The expected output of a dialogue that reaches the final wait.
-std::string dialog(const std::string& oczyszczone, const std::string& nieposortowane,
-                   const std::string& posortowane, int ileZachet = 1, bool zUwaga = false)
+std::string dialog(const std::string& oczyszczone, const std::string& nieposortowane, const std::string& posortowane,
+                   int ileZachet = 1, bool zUwaga = false)
 {
     std::string tekst = tytul;
     for (int i = 0; i < ileZachet; ++i) {
@@ -60,24 +63,40 @@ struct PrzypadekDialogu {
     std::string oczekiwaneBledy;
 };
 
-PrzypadekDialogu przypadek(std::string nazwa, std::optional<std::string> wejscie, std::string oczekiwaneWyjscie,
-                           int oczekiwanyKod = 0, WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone,
-                           std::string oczekiwaneBledy = "")
+PrzypadekDialogu rozmowa(std::string nazwa, std::optional<std::string> wejscie, std::string oczekiwaneWyjscie,
+                         int oczekiwanyKod = 0, WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone,
+                         std::string oczekiwaneBledy = "")
 {
-    return {std::move(nazwa),    std::move(wejscie), std::move(oczekiwaneWyjscie),
-            oczekiwanyKod,       wyjscie,            std::move(oczekiwaneBledy)};
+    return {std::move(nazwa), std::move(wejscie),        std::move(oczekiwaneWyjscie), oczekiwanyKod,
+            wyjscie,          std::move(oczekiwaneBledy)};
 }
 
 // A typed line that is cleaned, read, sorted and shown without surprises.
 PrzypadekDialogu wiersz(std::string nazwa, const std::string& wpisane, const std::string& oczyszczone,
                         const std::string& nieposortowane, const std::string& posortowane)
 {
-    return przypadek(std::move(nazwa), wpisane + '\n', dialog(oczyszczone, nieposortowane, posortowane));
+    return rozmowa(std::move(nazwa), wpisane + '\n', dialog(oczyszczone, nieposortowane, posortowane));
 }
 
 void PrintTo(const PrzypadekDialogu& przypadek, std::ostream* os)
 {
     *os << przypadek.nazwa;
+}
+
+// About 8 MB of mixed text: Polish letters, tabs, commas and letters around
+// the numbers 12 and -7, which the cleaning leaves as "12-7 ", over and over.
+const std::string jednostkaTekstu = "Zażółć 12,\tgęślą-7 jaźń;";
+const std::string jednostkaPoOczyszczeniu = " 12-7 ";
+constexpr int powtorzenia = 8 * 1024 * 1024 / 32;
+
+std::string powtorz(const std::string& tekst, int ile)
+{
+    std::string wynik;
+    wynik.reserve(tekst.size() * static_cast<std::size_t>(ile));
+    for (int i = 0; i < ile; ++i) {
+        wynik += tekst;
+    }
+    return wynik;
 }
 
 class Dialog : public ::testing::TestWithParam<PrzypadekDialogu> {};
@@ -110,47 +129,53 @@ const std::string przykladRozmowy = "\n"
                                     "\n"
                                     "Naciśnij ENTER, aby zakończyć...\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    , Dialog,
-    ::testing::Values(
-        przypadek("WorkedExample", "5 3 x8 -1\n\n", przykladRozmowy),
-        // How the line is cleaned and read.
-        wiersz("PlainNumbers", "3 1 2", "3 1 2", "3 1 2", "1 2 3"),
-        wiersz("LettersBetweenDigitsJoinThem", "a1b2c3", "123", "123", "123"),
-        wiersz("CommasAndPointsJoinDigits", "1,5 2.5", "15 25", "15 25", "15 25"),
-        wiersz("TabJoinsDigits", "1\t2", "12", "12", "12"),
-        wiersz("PlusSignIsDropped", "+7", "7", "7", "7"),
-        wiersz("MinusAfterDigitsStartsTheNextNumber", "1-2", "1-2", "1 -2", "-2 1"),
-        wiersz("DoubleMinusEndsTheReading", "1--2", "1--2", "1", "1"),
-        wiersz("LoneMinusEndsTheReading", "5 - 3", "5 - 3", "5", "5"),
-        wiersz("TrailingMinusIsIgnored", "12-", "12-", "12", "12"),
-        wiersz("NoNumberAtAll", "--5", "--5", "", ""),
-        wiersz("MinusZeroIsZero", "-0", "-0", "0", "0"),
-        wiersz("LeadingZerosGo", "007", "007", "7", "7"),
-        wiersz("LargestInt", "2147483647", "2147483647", "2147483647", "2147483647"),
-        wiersz("FirstNumberTooLarge", "2147483648 1", "2147483648 1", "", ""),
-        wiersz("SmallestInt", "-2147483648", "-2147483648", "-2147483648", "-2147483648"),
-        wiersz("TooLargeEndsTheReading", "4 2147483648 1", "4 2147483648 1", "4", "4"),
-        wiersz("PolishLettersOnly", "żółć", "", "", ""),
-        wiersz("SingleSpaceIsALine", " ", " ", "", ""),
-        wiersz("CarriageReturnIsCleanedAway", "3 1\r", "3 1", "3 1", "1 3"),
-        // The prompt loop and the end of input.
-        przypadek("EmptyLinesBringThePromptAgain", "\n\n3 1 2\n\n", dialog("3 1 2", "3 1 2", "1 2 3", 3)),
-        przypadek("LastLineWithoutNewline", "3 1 2", dialog("3 1 2", "3 1 2", "1 2 3")),
-        przypadek("InputEndsAtThePrompt", "", tytul + zacheta, 1),
-        przypadek("InputEndsAfterEmptyLines", "\n\n", tytul + zacheta + zacheta + zacheta, 1),
-        przypadek("InputClosed", std::nullopt, tytul + zacheta, 1),
-        // The table holds 100 numbers.
-        wiersz("HundredNumbersFitExactly", ciag(100, 1), ciag(100, 1), ciag(100, 1), ciag(1, 100)),
-        przypadek("NumbersPastTheHundredthAreDroppedWithANotice", ciag(101, 1) + '\n',
-                  dialog(ciag(101, 1), ciag(101, 2), ciag(2, 101), 1, true)),
-        wiersz("NoNoticeForTextThatIsNoNumber", ciag(1, 100) + " - x", ciag(1, 100) + " - ", ciag(1, 100),
-               ciag(1, 100)),
-        wiersz("NoNoticeForANumberTooLarge", ciag(1, 100) + " 2147483648", ciag(1, 100) + " 2147483648",
-               ciag(1, 100), ciag(1, 100)),
-        // Standard output that cannot be written.
-        przypadek("OutputFull", "3 1 2\n", "", 1, WyjscieProgramu::pelne, bladZapisu),
-        przypadek("OutputClosed", "3 1 2\n", "", 1, WyjscieProgramu::zamkniete, bladZapisu)),
-    [](const auto& przypadek) { return przypadek.param.nazwa; });
+const std::vector<PrzypadekDialogu> przypadkiDialogu = {
+    rozmowa("WorkedExample", "5 3 x8 -1\n\n", przykladRozmowy),
+    // How the line is cleaned and read.
+    wiersz("PlainNumbers", "3 1 2", "3 1 2", "3 1 2", "1 2 3"),
+    wiersz("LettersBetweenDigitsJoinThem", "a1b2c3", "123", "123", "123"),
+    wiersz("CommasAndPointsJoinDigits", "1,5 2.5", "15 25", "15 25", "15 25"),
+    wiersz("TabJoinsDigits", "1\t2", "12", "12", "12"),
+    wiersz("PlusSignIsDropped", "+7", "7", "7", "7"),
+    wiersz("MinusAfterDigitsStartsTheNextNumber", "1-2", "1-2", "1 -2", "-2 1"),
+    wiersz("DoubleMinusEndsTheReading", "1--2", "1--2", "1", "1"),
+    wiersz("LoneMinusEndsTheReading", "5 - 3", "5 - 3", "5", "5"),
+    wiersz("TrailingMinusIsIgnored", "12-", "12-", "12", "12"),
+    wiersz("NoNumberAtAll", "--5", "--5", "", ""),
+    wiersz("MinusZeroIsZero", "-0", "-0", "0", "0"),
+    wiersz("LeadingZerosGo", "007", "007", "7", "7"),
+    wiersz("LargestInt", "2147483647", "2147483647", "2147483647", "2147483647"),
+    wiersz("FirstNumberTooLarge", "2147483648 1", "2147483648 1", "", ""),
+    wiersz("SmallestInt", "-2147483648", "-2147483648", "-2147483648", "-2147483648"),
+    wiersz("TooLargeEndsTheReading", "4 2147483648 1", "4 2147483648 1", "4", "4"),
+    wiersz("PolishLettersOnly", "żółć", "", "", ""),
+    wiersz("SingleSpaceIsALine", " ", " ", "", ""),
+    wiersz("CarriageReturnIsCleanedAway", "3 1\r", "3 1", "3 1", "1 3"),
+    // The prompt loop and the end of input.
+    rozmowa("EmptyLinesBringThePromptAgain", "\n\n3 1 2\n\n", dialog("3 1 2", "3 1 2", "1 2 3", 3)),
+    rozmowa("LastLineWithoutNewline", "3 1 2", dialog("3 1 2", "3 1 2", "1 2 3")),
+    rozmowa("InputEndsAtThePrompt", "", tytul + zacheta, 1),
+    rozmowa("InputEndsAfterEmptyLines", "\n\n", tytul + zacheta + zacheta + zacheta, 1),
+    rozmowa("InputClosed", std::nullopt, tytul + zacheta, 1),
+    // The table holds 100 numbers.
+    wiersz("HundredNumbersFitExactly", ciag(100, 1), ciag(100, 1), ciag(100, 1), ciag(1, 100)),
+    rozmowa("NumbersPastTheHundredthAreDroppedWithANotice", ciag(101, 1) + '\n',
+            dialog(ciag(101, 1), ciag(101, 2), ciag(2, 101), 1, true)),
+    wiersz("NoNoticeForTextThatIsNoNumber", ciag(1, 100) + " - x", ciag(1, 100) + " - ", ciag(1, 100), ciag(1, 100)),
+    wiersz("NoNoticeForANumberTooLarge", ciag(1, 100) + " 2147483648", ciag(1, 100) + " 2147483648", ciag(1, 100),
+           ciag(1, 100)),
+    // Whatever the bytes of the line.
+    rozmowa("EightMegabytesOfMixedText", powtorz(jednostkaTekstu, powtorzenia) + '\n',
+            dialog(powtorz(jednostkaPoOczyszczeniu, powtorzenia), powtorz(" 12 -7", 50).substr(1),
+                   powtorz(" -7", 50).substr(1) + powtorz(" 12", 50), 1, true)),
+    wiersz("NulBytesAreDeleted", "4\0 2\0"s, "4 2", "4 2", "2 4"),
+    wiersz("InvalidUtf8IsDeleted", "\xff\xfe"s + "3\xc4 1\x80\xc0", "3 1", "3 1", "1 3"),
+    // Standard output that cannot be written.
+    rozmowa("OutputFull", "3 1 2\n", "", 1, WyjscieProgramu::pelne, bladZapisu),
+    rozmowa("OutputClosed", "3 1 2\n", "", 1, WyjscieProgramu::zamkniete, bladZapisu),
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Dialog, ::testing::ValuesIn(przypadkiDialogu),
+                         [](const auto& przypadek) { return przypadek.param.nazwa; });
 
 } // namespace

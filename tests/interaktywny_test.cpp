@@ -34,3 +34,25 @@ TEST(Interaktywnie, EachPromptArrivesBeforeTheProgramWaitsAndItEndsOnEnter)
 }
 
 } // namespace
+
+namespace {
+
+// As a person types at a terminal: the terminal echoes the typed line, turns
+// each newline of the output into CR LF, and sends CR for ENTER.
+TEST(WTerminalu, SortedNumbersShowInGreenAndTheProgramWaitsForEnter)
+{
+    ProcesInteraktywny program(ProcesInteraktywny::Polaczenie::terminal);
+
+    ASSERT_TRUE(program.czekajNa(zacheta)) << program.wyjscie();
+    program.napisz("3 x1 2\r");
+    ASSERT_TRUE(program.czekajNa("\033[1;32;40m1 2 3 \r\n")) << program.wyjscie();
+    ASSERT_TRUE(program.czekajNa(zachetaDoZakonczenia)) << program.wyjscie();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(program.dziala()) << "the program must wait for ENTER";
+
+    program.napisz("\r");
+    EXPECT_EQ(program.czekajNaKoniec(), 0);
+}
+
+} // namespace

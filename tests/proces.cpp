@@ -56,7 +56,7 @@ std::string zawartoscPliku(int fd)
 // a standard descriptor closed.
 [[noreturn]] void uruchomWDziecku(int wejscie, int wyjscie, int bledy)
 {
-    std::signal(SIGPIPE, SIG_DFL);
+    (void)std::signal(SIGPIPE, SIG_DFL);
     int zrodla[3] = {wejscie, wyjscie, bledy};
     for (int& fd : zrodla) {
         if (fd >= 0) {
@@ -121,21 +121,21 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
 {
     // A write to a program that has already exited must fail the test, not
     // kill the test runner.
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);
 
     if (polaczenie == Polaczenie::potoki) {
-        int wejscie[2];
-        int wyjscie[2];
-        sprawdz(pipe2(wejscie, O_CLOEXEC) == 0 && pipe2(wyjscie, O_CLOEXEC) == 0, "pipe2");
+        int doProgramu[2];
+        int zProgramu[2];
+        sprawdz(pipe2(doProgramu, O_CLOEXEC) == 0 && pipe2(zProgramu, O_CLOEXEC) == 0, "pipe2");
         pid_ = fork();
         sprawdz(pid_ >= 0, "fork");
         if (pid_ == 0) {
-            uruchomWDziecku(wejscie[0], wyjscie[1], wyjscie[1]);
+            uruchomWDziecku(doProgramu[0], zProgramu[1], zProgramu[1]);
         }
-        close(wejscie[0]);
-        close(wyjscie[1]);
-        doProgramu_ = wejscie[1];
-        zProgramu_ = wyjscie[0];
+        close(doProgramu[0]);
+        close(zProgramu[1]);
+        doProgramu_ = doProgramu[1];
+        zProgramu_ = zProgramu[0];
         return;
     }
 
@@ -205,7 +205,7 @@ bool ProcesInteraktywny::czekajNa(std::string_view tekst, std::chrono::milliseco
     }
 }
 
-void ProcesInteraktywny::napisz(std::string_view tekst)
+void ProcesInteraktywny::napisz(std::string_view tekst) const
 {
     sprawdz(write(doProgramu_, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size()), "write");
 }

@@ -40,13 +40,13 @@ public:
     // Reads output until it holds `tekst` after everything awaited before;
     // false if the text has not come within the limit.
     bool czekajNa(std::string_view tekst, std::chrono::milliseconds limit = std::chrono::seconds(10));
-    void napisz(std::string_view tekst);
+    void napisz(std::string_view tekst) const;
     // True while the process has not exited.
     bool dziala();
     // Waits for the exit and returns the exit status, -1 if the program was
     // killed or did not end within the limit.
     int czekajNaKoniec(std::chrono::milliseconds limit = std::chrono::seconds(10));
-    const std::string& wyjscie() const { return wyjscie_; }
+    [[nodiscard]] const std::string& wyjscie() const { return wyjscie_; }
 
 private:
     bool doczytaj(std::chrono::milliseconds limit);

@@ -86,13 +86,15 @@ std::string sto()
     return tekst + '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , WypisanieTablicy,
-    ::testing::Values(PrzypadekWypisania{"EmptyTableIsJustTheLineEnd", {}, "\n"},
-                      PrzypadekWypisania{"NegativesKeepTheirMinus", {-5, 3, -1, 0}, "-5 3 -1 0 \n"},
-                      PrzypadekWypisania{"ExtremesPrintInFull", {najmniejsza, najwieksza}, "-2147483648 2147483647 \n"},
-                      PrzypadekWypisania{"FullTableOnOneLine", liczbyOd1Do100(), sto()}),
-    [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+const std::vector<PrzypadekWypisania> przypadkiWypisania = {
+    PrzypadekWypisania{"EmptyTableIsJustTheLineEnd", {}, "\n"},
+    PrzypadekWypisania{"NegativesKeepTheirMinus", {-5, 3, -1, 0}, "-5 3 -1 0 \n"},
+    PrzypadekWypisania{"ExtremesPrintInFull", {najmniejsza, najwieksza}, "-2147483648 2147483647 \n"},
+    PrzypadekWypisania{"FullTableOnOneLine", liczbyOd1Do100(), sto()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WypisanieTablicy, ::testing::ValuesIn(przypadkiWypisania),
+                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
 
 struct PrzypadekSortowania {
     const char* nazwa;
@@ -123,16 +125,18 @@ std::vector<std::int32_t> odwrocone(std::vector<std::int32_t> liczby)
     return liczby;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SortowanieTablicy,
-    ::testing::Values(
-        PrzypadekSortowania{"EmptyTable", {}, {}},
-        PrzypadekSortowania{"OneEntry", {7}, {7}},
-        PrzypadekSortowania{"AlreadySorted", {-3, 0, 4, 9}, {-3, 0, 4, 9}},
-        PrzypadekSortowania{"Reversed", {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}},
-        PrzypadekSortowania{"DuplicatesStayTogether", {2, 1, 2, 1}, {1, 1, 2, 2}},
-        PrzypadekSortowania{"ExtremesTakeTheEnds", {najwieksza, 0, najmniejsza, -1, 1}, {najmniejsza, -1, 0, 1, najwieksza}},
-        PrzypadekSortowania{"FullTableReversed", odwrocone(liczbyOd1Do100()), liczbyOd1Do100()}),
-    [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+const std::vector<PrzypadekSortowania> przypadkiSortowania = {
+    PrzypadekSortowania{"EmptyTable", {}, {}},
+    PrzypadekSortowania{"OneEntry", {7}, {7}},
+    PrzypadekSortowania{"AlreadySorted", {-3, 0, 4, 9}, {-3, 0, 4, 9}},
+    PrzypadekSortowania{"Reversed", {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}},
+    PrzypadekSortowania{"DuplicatesStayTogether", {2, 1, 2, 1}, {1, 1, 2, 2}},
+    PrzypadekSortowania{
+        "ExtremesTakeTheEnds", {najwieksza, 0, najmniejsza, -1, 1}, {najmniejsza, -1, 0, 1, najwieksza}},
+    PrzypadekSortowania{"FullTableReversed", odwrocone(liczbyOd1Do100()), liczbyOd1Do100()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SortowanieTablicy, ::testing::ValuesIn(przypadkiSortowania),
+                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
 
 } // namespace
