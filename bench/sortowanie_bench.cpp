@@ -1,0 +1,217 @@
+// What a run costs: the bubble sort, the cleaning and reading of a line, and
+// the whole program run as a process, the way a person runs it.
+#include "dialog.hpp"
+#include "tablica.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <numeric>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+enum class Uklad { posortowane, losowe, odwrocone };
+
+std::vector<std::int32_t> stoLiczb(Uklad uklad)
+{
+    std::vector<std::int32_t> liczby(pojemnoscTablicy);
+    std::iota(liczby.begin(), liczby.end(), -50);
+    if (uklad == Uklad::odwrocone) {
+        std::ranges::reverse(liczby);
+    } else if (uklad == Uklad::losowe) {
+        std::ranges::shuffle(liczby, std::mt19937(2026));
+    }
+    return liczby;
+}
+
+void sortowanie(benchmark::State& stan, Uklad uklad)
+{
+    const std::vector<std::int32_t> liczby = stoLiczb(uklad);
+    for (auto _ : stan) {
+        std::ranges::copy(liczby, tablica);
+        aktualnyRozmiarTablicy = pojemnoscTablicy;
+        czyKolejnyPrzebieg = true;
+        sortujBabelkowo();
+        benchmark::DoNotOptimize(tablica);
+    }
+}
+BENCHMARK_CAPTURE(sortowanie, sto_posortowanych, Uklad::posortowane);
+BENCHMARK_CAPTURE(sortowanie, sto_losowych, Uklad::losowe);
+BENCHMARK_CAPTURE(sortowanie, sto_odwroconych, Uklad::odwrocone);
+
+// 100 numbers as a person would type them, ending in a newline.
+std::string wierszStuLiczb()
+{
+    std::string wiersz;
+    for (const std::int32_t liczba : stoLiczb(Uklad::losowe)) {
+        wiersz += std::to_string(liczba) + ' ';
+    }
+    return wiersz;
+}
+
+// Mixed text of about the given size: numbers among Polish words, tabs and
+// commas, so that the filter deletes much and keeps much.
+std::string tekstMieszany(std::size_t rozmiar)
+{
+    const std::string jednostka = "Zażółć 12,\tgęślą-7 jaźń; 2147483647 x9 ";
+    std::string tekst;
+    tekst.reserve(rozmiar + jednostka.size());
+    while (tekst.size() < rozmiar) {
+        tekst += jednostka;
+    }
+    return tekst;
+}
+
+void czyszczenieICzytanie(benchmark::State& stan, const std::string& wiersz)
+{
+    // The 101st number brings the notice; the benchmark measures the work,
+    // not the terminal.
+    std::ofstream nigdzie("/dev/null");
+    std::streambuf* stareWyjscie = std::cout.rdbuf(nigdzie.rdbuf());
+    for (auto _ : stan) {
+        przywrocStanPoczatkowy();
+        suroweDaneUzytkownika = wiersz;
+        oczyscDaneUzytkownika();
+        wczytajLiczby();
+        benchmark::DoNotOptimize(aktualnyRozmiarTablicy);
+    }
+    std::cout.rdbuf(stareWyjscie);
+    stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(wiersz.size()));
+}
+BENCHMARK_CAPTURE(czyszczenieICzytanie, wiersz_stu_liczb, wierszStuLiczb());
+BENCHMARK_CAPTURE(czyszczenieICzytanie, tekst_1MB, tekstMieszany(std::size_t{1} << 20))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(czyszczenieICzytanie, tekst_8MB, tekstMieszany(std::size_t{8} << 20))->Unit(benchmark::kMillisecond);
+
+// The whole dialogue's standard input, kept in a file for the runs.
+class PlikWejscia {
+public:
+    explicit PlikWejscia(const std::string& zawartosc)
+    {
+        char wzor[] = "/tmp/sortowanie-bench-XXXXXX";
+        const int fd = mkstemp(wzor);
+        sciezka_ = wzor;
+        std::ofstream(sciezka_, std::ios::binary) << zawartosc;
+        close(fd);
+    }
+    ~PlikWejscia() { std::remove(sciezka_.c_str()); }
+    PlikWejscia(const PlikWejscia&) = delete;
+    PlikWejscia& operator=(const PlikWejscia&) = delete;
+    [[nodiscard]] const std::string& sciezka() const { return sciezka_; }
+
+private:
+    std::string sciezka_;
+};
+
+// Runs a command with standard input from a file and standard output and
+// errors to the given files; returns its exit status and fills in what the
+// kernel counted for it.
+int uruchom(const std::vector<std::string>& polecenie, const std::string& wejscie, const char* wyjscie,
+            const char* bledy, rusage& zuzycie)
+{
+    posix_spawn_file_actions_t akcje;
+    posix_spawn_file_actions_init(&akcje);
+    posix_spawn_file_actions_addopen(&akcje, 0, wejscie.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&akcje, 1, wyjscie, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&akcje, 2, bledy, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argumenty;
+    // posix_spawn takes char* for historical reasons; it does not write to them.
+    std::ranges::transform(polecenie, std::back_inserter(argumenty),
+                           [](const std::string& argument) { return const_cast<char*>(argument.c_str()); });
+    argumenty.push_back(nullptr);
+    pid_t pid = 0;
+    const int blad = posix_spawnp(&pid, argumenty[0], &akcje, nullptr, argumenty.data(), environ);
+    posix_spawn_file_actions_destroy(&akcje);
+    if (blad != 0) {
+        return -1;
+    }
+    int status = 0;
+    wait4(pid, &status, 0, &zuzycie);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The largest resident set of one run. A child's peak counts the memory of
+// the process it was started from until its exec, and this benchmark holds
+// megabytes of test lines, so the run goes through GNU time, a small process.
+double szczytRssKiB(const PlikWejscia& wejscie)
+{
+    const PlikWejscia pomiar("");
+    rusage zuzycie{};
+    if (uruchom({"/usr/bin/time", "-f", "%M", "-o", pomiar.sciezka(), SCIEZKA_PROGRAMU}, wejscie.sciezka(), "/dev/null",
+                "/dev/null", zuzycie) != 0) {
+        return -1;
+    }
+    double kib = -1;
+    std::ifstream(pomiar.sciezka()) >> kib;
+    return kib;
+}
+
+void calyProgram(benchmark::State& stan, const std::string& liniaLiczb)
+{
+    const PlikWejscia wejscie(liniaLiczb + "\n\n");
+    for (auto _ : stan) {
+        rusage zuzycie{};
+        if (uruchom({SCIEZKA_PROGRAMU}, wejscie.sciezka(), "/dev/null", "/dev/null", zuzycie) != 0) {
+            stan.SkipWithError("the program did not exit with status 0");
+            return;
+        }
+    }
+    stan.counters["szczyt_RSS_KiB"] = szczytRssKiB(wejscie);
+}
+BENCHMARK_CAPTURE(calyProgram, sto_liczb, wierszStuLiczb())
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(calyProgram, tekst_8MB, tekstMieszany(std::size_t{8} << 20))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Instructions are what a shared machine can count repeatably: callgrind
+// counts every instruction of one run, the dynamic loader's included.
+void instrukcjeProgramu(benchmark::State& stan, const std::string& liniaLiczb)
+{
+    const PlikWejscia wejscie(liniaLiczb + "\n\n");
+    const PlikWejscia dziennik("");
+    double instrukcje = 0;
+    for (auto _ : stan) {
+        rusage zuzycie{};
+        const int kod = uruchom({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", SCIEZKA_PROGRAMU},
+                                wejscie.sciezka(), "/dev/null", dziennik.sciezka().c_str(), zuzycie);
+        if (kod != 0) {
+            stan.SkipWithError("valgrind --tool=callgrind did not run the program");
+            return;
+        }
+    }
+    std::ifstream plik(dziennik.sciezka());
+    for (std::string wiersz; std::getline(plik, wiersz);) {
+        const auto pozycja = wiersz.find("Collected : ");
+        if (pozycja != std::string::npos) {
+            instrukcje = std::stod(wiersz.substr(pozycja + 12));
+        }
+    }
+    stan.counters["instrukcje"] = instrukcje;
+}
+BENCHMARK_CAPTURE(instrukcjeProgramu, sto_liczb, wierszStuLiczb())->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

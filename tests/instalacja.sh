@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, runs the installed program
+# through one dialogue and renders its manual page, which must raise no
+# warning. Usage: instalacja.sh BUILD_DIR
+set -euo pipefail
+
+budowa=$1
+prefiks=$(mktemp -d)
+trap 'rm -rf "$prefiks"' EXIT
+
+cmake --install "$budowa" --prefix "$prefiks" >/dev/null
+
+wyjscie=$(printf '3 x1 2\n\n' | "$prefiks/bin/sortowanie-babelkowe")
+oczekiwane=$'Zawartość tablicy posortowanej: \e[1;32;40m1 2 3 '
+if [[ $wyjscie != *"$oczekiwane"* ]]; then
+    printf 'the installed program did not sort 3 1 2; it wrote:\n%s\n' "$wyjscie" >&2
+    exit 1
+fi
+
+strona="$prefiks/share/man/man1/sortowanie-babelkowe.1"
+# The page is Polish, so it is rendered for a UTF-8 terminal.
+ostrzezenia=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$strona" 2>&1 >"$prefiks/strona.txt")
+if [[ -n $ostrzezenia ]]; then
+    printf 'man -l warned about the manual page:\n%s\n' "$ostrzezenia" >&2
+    exit 1
+fi
+for sekcja in NAZWA SKŁADNIA OPIS 'STATUS WYJŚCIA' PRZYKŁAD; do
+    grep -q "^$sekcja\$" "$prefiks/strona.txt" || { echo "the manual page has no section $sekcja" >&2; exit 1; }
+done
+echo "installed program and manual page: OK"
