@@ -43,7 +43,7 @@ std::vector<std::int32_t> stoLiczb(Uklad uklad)
 void sortowanie(benchmark::State& stan, Uklad uklad)
 {
     const std::vector<std::int32_t> liczby = stoLiczb(uklad);
-    for (auto _ : stan) {
+    for ([[maybe_unused]] auto _ : stan) {
         std::ranges::copy(liczby, tablica);
         aktualnyRozmiarTablicy = pojemnoscTablicy;
         czyKolejnyPrzebieg = true;
@@ -84,7 +84,7 @@ void czyszczenieICzytanie(benchmark::State& stan, const std::string& wiersz)
     // not the terminal.
     std::ofstream nigdzie("/dev/null");
     std::streambuf* stareWyjscie = std::cout.rdbuf(nigdzie.rdbuf());
-    for (auto _ : stan) {
+    for ([[maybe_unused]] auto _ : stan) {
         przywrocStanPoczatkowy();
         suroweDaneUzytkownika = wiersz;
         oczyscDaneUzytkownika();
@@ -109,7 +109,7 @@ public:
         std::ofstream(sciezka_, std::ios::binary) << zawartosc;
         close(fd);
     }
-    ~PlikWejscia() { std::remove(sciezka_.c_str()); }
+    ~PlikWejscia() { (void)std::remove(sciezka_.c_str()); }
     PlikWejscia(const PlikWejscia&) = delete;
     PlikWejscia& operator=(const PlikWejscia&) = delete;
     [[nodiscard]] const std::string& sciezka() const { return sciezka_; }
@@ -164,7 +164,7 @@ double szczytRssKiB(const PlikWejscia& wejscie)
 void calyProgram(benchmark::State& stan, const std::string& liniaLiczb)
 {
     const PlikWejscia wejscie(liniaLiczb + "\n\n");
-    for (auto _ : stan) {
+    for ([[maybe_unused]] auto _ : stan) {
         rusage zuzycie{};
         if (uruchom({SCIEZKA_PROGRAMU}, wejscie.sciezka(), "/dev/null", "/dev/null", zuzycie) != 0) {
             stan.SkipWithError("the program did not exit with status 0");
@@ -192,7 +192,7 @@ void instrukcjeProgramu(benchmark::State& stan, const std::string& liniaLiczb)
     const PlikWejscia wejscie(liniaLiczb + "\n\n");
     const PlikWejscia dziennik("");
     double instrukcje = 0;
-    for (auto _ : stan) {
+    for ([[maybe_unused]] auto _ : stan) {
         rusage zuzycie{};
         const int kod = uruchom({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", SCIEZKA_PROGRAMU},
                                 wejscie.sciezka(), "/dev/null", dziennik.sciezka().c_str(), zuzycie);

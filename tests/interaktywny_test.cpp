@@ -1,10 +1,11 @@
-// The dialogue as a person at the other end sees it: output must arrive
+// The dialogue as a person at the other end sees it: each prompt must arrive
 // before the program waits for input, and the program must wait for ENTER.
 #include "proces.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
@@ -12,47 +13,48 @@ namespace {
 constexpr const char* zacheta = "Podaj ciąg liczb całkowitych oddzielonych spacją: ";
 constexpr const char* zachetaDoZakonczenia = "Naciśnij ENTER, aby zakończyć...";
 
-TEST(Interaktywnie, EachPromptArrivesBeforeTheProgramWaitsAndItEndsOnEnter)
+struct Polaczenie {
+    const char* nazwa;
+    ProcesInteraktywny::Polaczenie rodzaj;
+    const char* enter;       // what the ENTER key sends
+    const char* koniecLinii; // what a line end of the program arrives as
+};
+
+void PrintTo(const Polaczenie& polaczenie, std::ostream* os)
 {
-    ProcesInteraktywny program(ProcesInteraktywny::Polaczenie::potoki);
+    *os << polaczenie.nazwa;
+}
+
+class Interaktywnie : public ::testing::TestWithParam<Polaczenie> {};
+
+TEST_P(Interaktywnie, EachPromptArrivesBeforeTheProgramWaitsAndItEndsOnEnter)
+{
+    const Polaczenie& polaczenie = GetParam();
+    ProcesInteraktywny program(polaczenie.rodzaj);
 
     // Nothing is written until the prompt has been read: a prompt left in
     // the buffer while the program blocks on input would never arrive.
     ASSERT_TRUE(program.czekajNa(zacheta)) << program.wyjscie();
-    program.napisz("\n");
+    program.napisz(polaczenie.enter);
     ASSERT_TRUE(program.czekajNa(zacheta)) << "an empty line asks again\n" << program.wyjscie();
 
-    program.napisz("3 1 2\n");
-    ASSERT_TRUE(program.czekajNa("\033[1;32;40m1 2 3 \n")) << program.wyjscie();
+    program.napisz(std::string("3 x1 2") + polaczenie.enter);
+    ASSERT_TRUE(program.czekajNa(std::string("\033[1;32;40m1 2 3 ") + polaczenie.koniecLinii)) << program.wyjscie();
     ASSERT_TRUE(program.czekajNa(zachetaDoZakonczenia)) << program.wyjscie();
 
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(program.dziala()) << "the program must wait for ENTER";
 
-    program.napisz("\n");
+    program.napisz(polaczenie.enter);
     EXPECT_EQ(program.czekajNaKoniec(), 0);
 }
 
-} // namespace
-
-namespace {
-
-// As a person types at a terminal: the terminal echoes the typed line, turns
-// each newline of the output into CR LF, and sends CR for ENTER.
-TEST(WTerminalu, SortedNumbersShowInGreenAndTheProgramWaitsForEnter)
-{
-    ProcesInteraktywny program(ProcesInteraktywny::Polaczenie::terminal);
-
-    ASSERT_TRUE(program.czekajNa(zacheta)) << program.wyjscie();
-    program.napisz("3 x1 2\r");
-    ASSERT_TRUE(program.czekajNa("\033[1;32;40m1 2 3 \r\n")) << program.wyjscie();
-    ASSERT_TRUE(program.czekajNa(zachetaDoZakonczenia)) << program.wyjscie();
-
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(program.dziala()) << "the program must wait for ENTER";
-
-    program.napisz("\r");
-    EXPECT_EQ(program.czekajNaKoniec(), 0);
-}
+// A terminal echoes what is typed, sends CR for ENTER and shows each newline
+// of the output as CR LF.
+INSTANTIATE_TEST_SUITE_P(Connections, Interaktywnie,
+                         ::testing::Values(Polaczenie{"Pipes", ProcesInteraktywny::Polaczenie::potoki, "\n", "\n"},
+                                           Polaczenie{"Terminal", ProcesInteraktywny::Polaczenie::terminal, "\r",
+                                                      "\r\n"}),
+                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
 
 } // namespace
