@@ -13,7 +13,7 @@ std::string oczyszczoneDaneUzytkownika;
 
 namespace {
 
-// Every message starts with two newlines, leaving two empty lines above it.
+// A message that starts with two newlines leaves two empty lines above it.
 constexpr const char* tytul = "\n\n\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m";
 constexpr const char* zachetaDoPodaniaLiczb = "\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: ";
 constexpr const char* naglowekOczyszczonychDanych = "\n\nZawartość danych po oczyszczeniu: ";
