@@ -1,5 +1,6 @@
 // The whole dialogue end to end: the built program with a given standard
 // input, its whole standard output compared byte for byte, and its exit status.
+#include "nazwa_przypadku.hpp"
 #include "proces.hpp"
 
 #include <gtest/gtest.h>
@@ -175,7 +176,6 @@ const std::vector<PrzypadekDialogu> przypadkiDialogu = {
     rozmowa("OutputClosed", "3 1 2\n", "", 1, WyjscieProgramu::zamkniete, bladZapisu),
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Dialog, ::testing::ValuesIn(przypadkiDialogu),
-                         [](const auto& przypadek) { return przypadek.param.nazwa; });
+INSTANTIATE_TEST_SUITE_P(Cases, Dialog, ::testing::ValuesIn(przypadkiDialogu), NazwaPrzypadku());
 
 } // namespace

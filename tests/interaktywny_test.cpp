@@ -1,5 +1,6 @@
 // The dialogue as a person at the other end sees it: each prompt must arrive
 // before the program waits for input, and the program must wait for ENTER.
+#include "nazwa_przypadku.hpp"
 #include "proces.hpp"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Connections, Interaktywnie,
                          ::testing::Values(Polaczenie{"Pipes", ProcesInteraktywny::Polaczenie::potoki, "\n", "\n"},
                                            Polaczenie{"Terminal", ProcesInteraktywny::Polaczenie::terminal, "\r",
                                                       "\r\n"}),
-                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+                         NazwaPrzypadku());
 
 } // namespace

@@ -1,5 +1,6 @@
 // The number table through its real routines: printing and sorting.
 #include "dialog.hpp"
+#include "nazwa_przypadku.hpp"
 #include "tablica.hpp"
 
 #include <gtest/gtest.h>
@@ -93,8 +94,7 @@ const std::vector<PrzypadekWypisania> przypadkiWypisania = {
     PrzypadekWypisania{"FullTableOnOneLine", liczbyOd1Do100(), sto()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WypisanieTablicy, ::testing::ValuesIn(przypadkiWypisania),
-                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Cases, WypisanieTablicy, ::testing::ValuesIn(przypadkiWypisania), NazwaPrzypadku());
 
 struct PrzypadekSortowania {
     const char* nazwa;
@@ -136,7 +136,6 @@ const std::vector<PrzypadekSortowania> przypadkiSortowania = {
     PrzypadekSortowania{"FullTableReversed", odwrocone(liczbyOd1Do100()), liczbyOd1Do100()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortowanieTablicy, ::testing::ValuesIn(przypadkiSortowania),
-                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Cases, SortowanieTablicy, ::testing::ValuesIn(przypadkiSortowania), NazwaPrzypadku());
 
 } // namespace
