@@ -1,22 +1,28 @@
 // What a run costs: the bubble sort, the cleaning and reading of a line, and
 // the whole program run as a process, the way a person runs it.
 #include "dialog.hpp"
+#include "stan_poczatkowy.hpp"
 #include "tablica.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <numeric>
 #include <random>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,16 +102,22 @@ BENCHMARK_CAPTURE(czyszczenieICzytanie, wiersz_stu_liczb, wierszStuLiczb());
 BENCHMARK_CAPTURE(czyszczenieICzytanie, tekst_1MB, tekstMieszany(std::size_t{1} << 20))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(czyszczenieICzytanie, tekst_8MB, tekstMieszany(std::size_t{8} << 20))->Unit(benchmark::kMillisecond);
 
-// The whole dialogue's standard input, kept in a file for the runs.
+// The whole dialogue's standard input, kept in a file for the runs, in the
+// temporary directory the environment names (TMPDIR), /tmp otherwise.
 class PlikWejscia {
 public:
     explicit PlikWejscia(const std::string& zawartosc)
     {
-        char wzor[] = "/tmp/sortowanie-bench-XXXXXX";
-        const int fd = mkstemp(wzor);
-        sciezka_ = wzor;
-        std::ofstream(sciezka_, std::ios::binary) << zawartosc;
+        std::string wzor = (std::filesystem::temp_directory_path() / "sortowanie-bench-XXXXXX").string();
+        const int fd = mkstemp(wzor.data());
+        if (fd < 0) {
+            throw std::runtime_error("mkstemp " + wzor + ": " + std::strerror(errno));
+        }
         close(fd);
+        sciezka_ = wzor;
+        if (!(std::ofstream(sciezka_, std::ios::binary) << zawartosc)) {
+            throw std::runtime_error("cannot write " + sciezka_);
+        }
     }
     ~PlikWejscia() { (void)std::remove(sciezka_.c_str()); }
     PlikWejscia(const PlikWejscia&) = delete;
@@ -139,7 +151,9 @@ int uruchom(const std::vector<std::string>& polecenie, const std::string& wejsci
         return -1;
     }
     int status = 0;
-    wait4(pid, &status, 0, &zuzycie);
+    if (wait4(pid, &status, 0, &zuzycie) != pid) {
+        return -1;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -199,12 +213,18 @@ void instrukcjeProgramu(benchmark::State& stan, const std::string& liniaLiczb)
             return;
         }
     }
+    // callgrind ends its log with the line "==PID== Collected : N".
+    constexpr std::string_view zebrane = "Collected : ";
     std::ifstream plik(dziennik.sciezka());
     for (std::string wiersz; std::getline(plik, wiersz);) {
-        const auto pozycja = wiersz.find("Collected : ");
+        const auto pozycja = wiersz.find(zebrane);
         if (pozycja != std::string::npos) {
-            instrukcje = std::stod(wiersz.substr(pozycja + 12));
+            instrukcje = std::stod(wiersz.substr(pozycja + zebrane.size()));
         }
+    }
+    if (instrukcje <= 0) {
+        stan.SkipWithError("callgrind's log holds no instruction count");
+        return;
     }
     stan.counters["instrukcje"] = instrukcje;
 }

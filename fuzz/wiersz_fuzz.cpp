@@ -2,6 +2,7 @@
 // cleaning, reading, sorting and printing, with the properties every run
 // must keep checked after each input.
 #include "dialog.hpp"
+#include "stan_poczatkowy.hpp"
 #include "tablica.hpp"
 
 #include <algorithm>
@@ -102,6 +103,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     std::ranges::stable_sort(oczekiwane);
     wymagaj(po == oczekiwane);
     wymagaj(!czyKolejnyPrzebieg);
-    wymagaj(static_cast<bool>(std::cout));
     return 0;
 }

@@ -2,11 +2,21 @@
 
 #include "tablica.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <regex>
 #include <sstream>
+
+// With the sanitizers' instrumentation, GCC 12 reports values inside
+// libstdc++'s <regex> as maybe used uninitialized where they are not. The
+// warning is silenced for that header alone; the code below keeps it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::string suroweDaneUzytkownika;
 std::string oczyszczoneDaneUzytkownika;
@@ -19,6 +29,7 @@ constexpr const char* zachetaDoPodaniaLiczb = "\n\nPodaj ciąg liczb całkowityc
 constexpr const char* naglowekOczyszczonychDanych = "\n\nZawartość danych po oczyszczeniu: ";
 constexpr const char* uwagaOPominietychLiczbach =
     "\n\nUwaga: tablica mieści najwyżej 100 liczb; dalsze liczby pominięto.";
+static_assert(pojemnoscTablicy == 100, "the notice names the table's capacity");
 constexpr const char* naglowekTablicyNieposortowanej = "\n\nZawartość tablicy nieposortowanej: ";
 constexpr const char* naglowekTablicyPosortowanej = "\n\nZawartość tablicy posortowanej: \033[1;32;40m";
 constexpr const char* resetKoloru = "\033[0m\n";
@@ -45,8 +56,9 @@ void wczytajDaneUzytkownika()
 
 void oczyscDaneUzytkownika()
 {
-    // The classic locale makes \d exactly the ten ASCII digits and leaves
-    // every byte of 0x80 and above outside the class, so UTF-8 letters go.
+    // The program never changes its locale, so it runs in the classic one,
+    // where \d is exactly the ten ASCII digits and every byte of 0x80 and
+    // above stays outside the class: UTF-8 letters go.
     const std::regex niedozwoloneZnaki("[^-\\d ]", std::regex::ECMAScript);
     oczyszczoneDaneUzytkownika = std::regex_replace(suroweDaneUzytkownika, niedozwoloneZnaki, "");
 }
@@ -94,13 +106,4 @@ void poczekajNaEnter()
     // The newline of the number line is already consumed, so on a terminal
     // this waits for the next ENTER; at the end of input it returns at once.
     std::cin.get();
-}
-
-void przywrocStanPoczatkowy()
-{
-    suroweDaneUzytkownika.clear();
-    oczyszczoneDaneUzytkownika.clear();
-    std::ranges::fill(tablica, 0);
-    aktualnyRozmiarTablicy = 0;
-    czyKolejnyPrzebieg = true;
 }

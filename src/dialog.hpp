@@ -1,6 +1,7 @@
 // The console dialogue, phase by phase. Each phase is a routine without
 // arguments that works on the program-wide state, so that main reads as the
-// story of a run and the tests can drive a single phase.
+// story of a run; the fuzzer and the benchmarks drive the line's phases
+// (cleaning and reading) on their own.
 #pragma once
 
 #include <string>
@@ -16,12 +17,10 @@ void wypiszTytul();
 void wczytajDaneUzytkownika();
 void oczyscDaneUzytkownika();
 void wypiszOczyszczoneDane();
-// Reads the integers of the cleaned line into the table, at most 100.
+// Reads the integers of the cleaned line into the table, at most
+// pojemnoscTablicy of them.
 void wczytajLiczby();
 void wypiszTabliceNieposortowana();
 void wypiszTablicePosortowana();
 // Asks for ENTER and waits for one character.
 void poczekajNaEnter();
-
-// Puts the whole program-wide state back to its start-up values.
-void przywrocStanPoczatkowy();

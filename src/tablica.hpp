@@ -19,5 +19,7 @@ extern bool czyKolejnyPrzebieg;
 // Writes every used entry followed by one space, then a flushed line end.
 void wypiszTablice();
 
-// Puts the used entries into ascending order, keeping equal values in order.
+// Puts the used entries into ascending order. Equal neighbours are never
+// exchanged: an exchange sets the pass flag, so a pass over equal values
+// would never end the sort.
 void sortujBabelkowo();

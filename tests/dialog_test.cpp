@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,31 +86,20 @@ void PrintTo(const PrzypadekDialogu& przypadek, std::ostream* os)
     *os << przypadek.nazwa;
 }
 
-// About 8 MB of mixed text: Polish letters, tabs, commas and letters around
-// the numbers 12 and -7, which the cleaning leaves as "12-7 ", over and over.
-const std::string jednostkaTekstu = "Zażółć 12,\tgęślą-7 jaźń;";
-const std::string jednostkaPoOczyszczeniu = " 12-7 ";
-constexpr int powtorzenia = 8 * 1024 * 1024 / 32;
-
-std::string powtorz(const std::string& tekst, int ile)
+void sprawdzRozmowe(const PrzypadekDialogu& przypadek, std::chrono::seconds limitCpu = domyslnyLimitCpu)
 {
-    std::string wynik;
-    wynik.reserve(tekst.size() * static_cast<std::size_t>(ile));
-    for (int i = 0; i < ile; ++i) {
-        wynik += tekst;
-    }
-    return wynik;
+    const WynikProgramu wynik = uruchomProgram(przypadek.wejscie, przypadek.wyjscie, limitCpu);
+    ASSERT_TRUE(wynik.przerwanie.empty()) << wynik.przerwanie;
+    EXPECT_EQ(wynik.wyjscie, przypadek.oczekiwaneWyjscie);
+    EXPECT_EQ(wynik.bledy, przypadek.oczekiwaneBledy);
+    EXPECT_EQ(wynik.kodWyjscia, przypadek.oczekiwanyKod);
 }
 
 class Dialog : public ::testing::TestWithParam<PrzypadekDialogu> {};
 
 TEST_P(Dialog, WritesExactlyTheExpectedOutputAndExitStatus)
 {
-    const PrzypadekDialogu& przypadek = GetParam();
-    const WynikProgramu wynik = uruchomProgram(przypadek.wejscie, przypadek.wyjscie);
-    EXPECT_EQ(wynik.wyjscie, przypadek.oczekiwaneWyjscie);
-    EXPECT_EQ(wynik.bledy, przypadek.oczekiwaneBledy);
-    EXPECT_EQ(wynik.kodWyjscia, przypadek.oczekiwanyKod);
+    sprawdzRozmowe(GetParam());
 }
 
 const std::string przykladRozmowy = "\n"
@@ -147,6 +138,7 @@ const std::vector<PrzypadekDialogu> przypadkiDialogu = {
     wiersz("LeadingZerosGo", "007", "007", "7", "7"),
     wiersz("LargestInt", "2147483647", "2147483647", "2147483647", "2147483647"),
     wiersz("FirstNumberTooLarge", "2147483648 1", "2147483648 1", "", ""),
+    wiersz("EqualNumbersEndUpSideBySide", "2 1 2 1", "2 1 2 1", "2 1 2 1", "1 1 2 2"),
     wiersz("SmallestInt", "-2147483648", "-2147483648", "-2147483648", "-2147483648"),
     wiersz("TooLargeEndsTheReading", "4 2147483648 1", "4 2147483648 1", "4", "4"),
     wiersz("PolishLettersOnly", "żółć", "", "", ""),
@@ -166,9 +158,6 @@ const std::vector<PrzypadekDialogu> przypadkiDialogu = {
     wiersz("NoNoticeForANumberTooLarge", ciag(1, 100) + " 2147483648", ciag(1, 100) + " 2147483648", ciag(1, 100),
            ciag(1, 100)),
     // Whatever the bytes of the line.
-    rozmowa("EightMegabytesOfMixedText", powtorz(jednostkaTekstu, powtorzenia) + '\n',
-            dialog(powtorz(jednostkaPoOczyszczeniu, powtorzenia), powtorz(" 12 -7", 50).substr(1),
-                   powtorz(" -7", 50).substr(1) + powtorz(" 12", 50), 1, true)),
     wiersz("NulBytesAreDeleted", "4\0 2\0"s, "4 2", "4 2", "2 4"),
     wiersz("InvalidUtf8IsDeleted", "\xff\xfe"s + "3\xc4 1\x80\xc0", "3 1", "3 1", "1 3"),
     // Standard output that cannot be written.
@@ -177,5 +166,31 @@ const std::vector<PrzypadekDialogu> przypadkiDialogu = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Dialog, ::testing::ValuesIn(przypadkiDialogu), NazwaPrzypadku());
+
+std::string powtorz(const std::string& tekst, std::size_t ile)
+{
+    std::string wynik;
+    wynik.reserve(tekst.size() * ile);
+    for (std::size_t i = 0; i < ile; ++i) {
+        wynik += tekst;
+    }
+    return wynik;
+}
+
+// Built here rather than in the table above, so that only this test pays for
+// the megabytes: every test runs in a process of its own.
+TEST(DlugiWiersz, EightMegabytesOfMixedTextAreCleanedAndReadLikeAnyLine)
+{
+    // A unit of 33 bytes: Polish letters, a tab, a comma and letters around
+    // the numbers 12 and -7, which the cleaning leaves as " 12-7 ".
+    const std::string jednostka = "Zażółć 12,\tgęślą-7 jaźń;";
+    ASSERT_EQ(jednostka.size(), 33U);
+    const std::size_t powtorzenia = std::size_t{8} * 1024 * 1024 / jednostka.size();
+    // Cleaning 8 MB costs the sanitized program several seconds of CPU.
+    sprawdzRozmowe(rozmowa("EightMegabytesOfMixedText", powtorz(jednostka, powtorzenia) + '\n',
+                           dialog(powtorz(" 12-7 ", powtorzenia), powtorz(" 12 -7", 50).substr(1),
+                                  powtorz(" -7", 50).substr(1) + powtorz(" 12", 50), 1, true)),
+                   std::chrono::seconds(15));
+}
 
 } // namespace

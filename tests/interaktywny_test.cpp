@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -43,8 +41,7 @@ TEST_P(Interaktywnie, EachPromptArrivesBeforeTheProgramWaitsAndItEndsOnEnter)
     ASSERT_TRUE(program.czekajNa(std::string("\033[1;32;40m1 2 3 ") + polaczenie.koniecLinii)) << program.wyjscie();
     ASSERT_TRUE(program.czekajNa(zachetaDoZakonczenia)) << program.wyjscie();
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(program.dziala()) << "the program must wait for ENTER";
+    EXPECT_TRUE(program.czekajNaCzytanieWejscia()) << "the program must wait for ENTER";
 
     program.napisz(polaczenie.enter);
     EXPECT_EQ(program.czekajNaKoniec(), 0);

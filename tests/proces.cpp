@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -19,6 +23,12 @@ void sprawdz(bool warunek, const char* co)
     if (!warunek) {
         throw std::runtime_error(std::string(co) + ": " + std::strerror(errno));
     }
+}
+
+const char* sciezkaProgramu()
+{
+    const char* zSrodowiska = std::getenv("SORTOWANIE_PROGRAM");
+    return zSrodowiska != nullptr && *zSrodowiska != '\0' ? zSrodowiska : SCIEZKA_PROGRAMU;
 }
 
 int nowyPlikWPamieci(std::string_view zawartosc = {})
@@ -51,16 +61,17 @@ std::string zawartoscPliku(int fd)
 }
 
 // In the child: puts the given descriptors on 0, 1 and 2 (-1 leaves that one
-// closed) and runs the program. The sources are first lifted above 2, because
-// one of them may itself be 0, 1 or 2 when the test runner was started with
-// a standard descriptor closed.
-[[noreturn]] void uruchomWDziecku(int wejscie, int wyjscie, int bledy)
+// closed), limits the CPU time and runs the program. The sources are first
+// lifted above 2, because one of them may itself be 0, 1 or 2 when the test
+// runner was started with a standard descriptor closed.
+[[noreturn]] void uruchomWDziecku(const char* sciezka, int wejscie, int wyjscie, int bledy,
+                                  std::chrono::seconds limitCpu)
 {
     (void)std::signal(SIGPIPE, SIG_DFL);
     int zrodla[3] = {wejscie, wyjscie, bledy};
     for (int& fd : zrodla) {
         if (fd >= 0) {
-            fd = fcntl(fd, F_DUPFD, 10);
+            fd = fcntl(fd, F_DUPFD_CLOEXEC, 3);
         }
     }
     for (int cel = 0; cel < 3; ++cel) {
@@ -70,8 +81,41 @@ std::string zawartoscPliku(int fd)
             close(cel);
         }
     }
-    execl(SCIEZKA_PROGRAMU, SCIEZKA_PROGRAMU, static_cast<char*>(nullptr));
+    // The program gets 0, 1 and 2 and nothing else the test runner holds.
+    // A loop that never ends gets SIGXCPU at the limit, SIGKILL a second later.
+    const auto sekundy = static_cast<rlim_t>(limitCpu.count());
+    const rlimit limit{sekundy, sekundy + 1};
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0 || setrlimit(RLIMIT_CPU, &limit) != 0) {
+        _exit(126);
+    }
+    execl(sciezka, sciezka, static_cast<char*>(nullptr));
     _exit(127);
+}
+
+// A descriptor that becomes readable when the process ends, so that a wait
+// with a deadline is one blocking poll(2). Called directly: glibc 2.36
+// declares pidfd_open without C linkage for C++.
+int otworzPidfd(pid_t pid)
+{
+    const auto pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    sprawdz(pidfd >= 0, "pidfd_open");
+    return pidfd;
+}
+
+// Blocks until the process has ended or the limit has passed, whichever comes
+// first; the wait status, or nothing if it is still running. No limit: waits
+// as long as it takes.
+std::optional<int> czekajNaZakonczenie(pid_t pid, int pidfd, std::optional<std::chrono::milliseconds> limit)
+{
+    pollfd zakonczenie{pidfd, POLLIN, 0};
+    const int gotowe = poll(&zakonczenie, 1, limit ? static_cast<int>(limit->count()) : -1);
+    sprawdz(gotowe >= 0, "poll");
+    if (gotowe == 0) {
+        return std::nullopt;
+    }
+    int status = 0;
+    sprawdz(waitpid(pid, &status, 0) == pid, "waitpid");
+    return status;
 }
 
 int kodWyjscia(int status)
@@ -79,9 +123,26 @@ int kodWyjscia(int status)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string opisPrzerwania(int status, std::chrono::seconds limitCpu)
+{
+    if (WIFEXITED(status)) {
+        return "";
+    }
+    std::ostringstream opis;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
+        opis << "the program hangs: it used up its " << limitCpu.count() << " s of CPU time and was stopped";
+    } else if (WIFSIGNALED(status)) {
+        opis << "the program was killed by signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status)) << ")";
+    } else {
+        opis << "the program ended with wait status " << status;
+    }
+    return opis.str();
+}
+
 } // namespace
 
-WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieProgramu wyjscie)
+WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieProgramu wyjscie,
+                             std::chrono::seconds limitCpu)
 {
     const int fdWejscia = wejscie ? nowyPlikWPamieci(*wejscie) : -1;
     if (fdWejscia >= 0) {
@@ -90,21 +151,38 @@ WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieP
     int fdWyjscia = -1;
     switch (wyjscie) {
     case WyjscieProgramu::przechwycone: fdWyjscia = nowyPlikWPamieci(); break;
-    case WyjscieProgramu::pelne: fdWyjscia = open("/dev/full", O_WRONLY | O_CLOEXEC); break;
+    case WyjscieProgramu::pelne:
+        fdWyjscia = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        sprawdz(fdWyjscia >= 0, "open /dev/full");
+        break;
     case WyjscieProgramu::zamkniete: break;
     }
     const int fdBledow = nowyPlikWPamieci();
+    const char* sciezka = sciezkaProgramu();
 
     const pid_t pid = fork();
     sprawdz(pid >= 0, "fork");
     if (pid == 0) {
-        uruchomWDziecku(fdWejscia, fdWyjscia, fdBledow);
+        uruchomWDziecku(sciezka, fdWejscia, fdWyjscia, fdBledow, limitCpu);
     }
-    int status = 0;
-    sprawdz(waitpid(pid, &status, 0) == pid, "waitpid");
-
+    const int pidfd = otworzPidfd(pid);
+    // The input is a file and the output goes to files, so nothing outside
+    // the program can hold it up: a program still running long after its CPU
+    // limit is stuck waiting for something that will never come.
+    const std::chrono::seconds limitZegara = 2 * limitCpu + std::chrono::seconds(5);
     WynikProgramu wynik;
-    wynik.kodWyjscia = kodWyjscia(status);
+    std::optional<int> status = czekajNaZakonczenie(pid, pidfd, limitZegara);
+    if (status) {
+        wynik.przerwanie = opisPrzerwania(*status, limitCpu);
+    } else {
+        kill(pid, SIGKILL);
+        status = czekajNaZakonczenie(pid, pidfd, std::nullopt);
+        wynik.przerwanie = "the program hangs: it was still running after " + std::to_string(limitZegara.count()) +
+                           " s and was killed";
+    }
+    close(pidfd);
+
+    wynik.kodWyjscia = kodWyjscia(*status);
     if (wyjscie == WyjscieProgramu::przechwycone) {
         wynik.wyjscie = zawartoscPliku(fdWyjscia);
     }
@@ -122,6 +200,7 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
     // A write to a program that has already exited must fail the test, not
     // kill the test runner.
     (void)std::signal(SIGPIPE, SIG_IGN);
+    const char* sciezka = sciezkaProgramu();
 
     if (polaczenie == Polaczenie::potoki) {
         int doProgramu[2];
@@ -130,34 +209,34 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
         pid_ = fork();
         sprawdz(pid_ >= 0, "fork");
         if (pid_ == 0) {
-            uruchomWDziecku(doProgramu[0], zProgramu[1], zProgramu[1]);
+            uruchomWDziecku(sciezka, doProgramu[0], zProgramu[1], zProgramu[1], domyslnyLimitCpu);
         }
         close(doProgramu[0]);
         close(zProgramu[1]);
         doProgramu_ = doProgramu[1];
         zProgramu_ = zProgramu[0];
-        return;
-    }
-
-    const int glowny = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    sprawdz(glowny >= 0 && grantpt(glowny) == 0 && unlockpt(glowny) == 0, "posix_openpt");
-    const char* nazwaPodrzednego = ptsname(glowny);
-    sprawdz(nazwaPodrzednego != nullptr, "ptsname");
-    const std::string sciezkaPodrzednego = nazwaPodrzednego;
-    pid_ = fork();
-    sprawdz(pid_ >= 0, "fork");
-    if (pid_ == 0) {
-        // A session of its own makes the terminal the program's controlling
-        // terminal, as in a shell.
-        setsid();
-        const int podrzedny = open(sciezkaPodrzednego.c_str(), O_RDWR);
-        if (podrzedny < 0) {
-            _exit(127);
+    } else {
+        const int glowny = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        sprawdz(glowny >= 0 && grantpt(glowny) == 0 && unlockpt(glowny) == 0, "posix_openpt");
+        const char* nazwaPodrzednego = ptsname(glowny);
+        sprawdz(nazwaPodrzednego != nullptr, "ptsname");
+        const std::string sciezkaPodrzednego = nazwaPodrzednego;
+        pid_ = fork();
+        sprawdz(pid_ >= 0, "fork");
+        if (pid_ == 0) {
+            // A session of its own makes the terminal the program's controlling
+            // terminal, as in a shell.
+            setsid();
+            const int podrzedny = open(sciezkaPodrzednego.c_str(), O_RDWR | O_CLOEXEC);
+            if (podrzedny < 0) {
+                _exit(127);
+            }
+            uruchomWDziecku(sciezka, podrzedny, podrzedny, podrzedny, domyslnyLimitCpu);
         }
-        uruchomWDziecku(podrzedny, podrzedny, podrzedny);
+        doProgramu_ = glowny;
+        zProgramu_ = glowny;
     }
-    doProgramu_ = glowny;
-    zProgramu_ = glowny;
+    pidfd_ = otworzPidfd(pid_);
 }
 
 ProcesInteraktywny::~ProcesInteraktywny()
@@ -166,6 +245,7 @@ ProcesInteraktywny::~ProcesInteraktywny()
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    close(pidfd_);
     close(doProgramu_);
     if (zProgramu_ != doProgramu_) {
         close(zProgramu_);
@@ -210,25 +290,31 @@ void ProcesInteraktywny::napisz(std::string_view tekst) const
     sprawdz(write(doProgramu_, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size()), "write");
 }
 
-bool ProcesInteraktywny::dziala()
+bool ProcesInteraktywny::czekajNaCzytanieWejscia(std::chrono::milliseconds limit)
 {
-    if (!status_) {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            status_ = status;
+    // The kernel tells nobody when a process starts to wait, so this looks at
+    // the process every few milliseconds: asleep ("S"), inside read(2)
+    // (system call 0) on descriptor 0.
+    const std::string katalog = "/proc/" + std::to_string(pid_) + '/';
+    const auto koniec = std::chrono::steady_clock::now() + limit;
+    while (!status_ && std::chrono::steady_clock::now() < koniec) {
+        std::string stat;
+        std::getline(std::ifstream(katalog + "stat"), stat);
+        const std::size_t poNazwie = stat.rfind(") ");
+        std::string wywolanie;
+        std::getline(std::ifstream(katalog + "syscall"), wywolanie);
+        if (poNazwie != std::string::npos && stat.compare(poNazwie, 3, ") S") == 0 && wywolanie.starts_with("0 0x0 ")) {
+            return true;
         }
+        status_ = czekajNaZakonczenie(pid_, pidfd_, std::chrono::milliseconds(5));
     }
-    return !status_;
+    return false;
 }
 
 int ProcesInteraktywny::czekajNaKoniec(std::chrono::milliseconds limit)
 {
-    const auto koniec = std::chrono::steady_clock::now() + limit;
-    while (dziala()) {
-        if (std::chrono::steady_clock::now() >= koniec) {
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!status_) {
+        status_ = czekajNaZakonczenie(pid_, pidfd_, limit);
     }
-    return kodWyjscia(*status_);
+    return status_ ? kodWyjscia(*status_) : -1;
 }

@@ -1,5 +1,13 @@
 // Runs the built program as a separate process, the way a person or a
 // script would: through its standard input and output.
+//
+// The program under test is the one this build made, unless the environment
+// variable SORTOWANIE_PROGRAM names another executable (the same program
+// built with another compiler or C++ library, say).
+//
+// Every run has a deadline: a limit on the CPU time the program may use and a
+// limit on the time the test waits for it. A program that hangs is stopped
+// and the run reports it, so a hang fails a test in seconds.
 #pragma once
 
 #include <chrono>
@@ -15,16 +23,23 @@ enum class WyjscieProgramu {
     zamkniete,    // descriptor 1 closed
 };
 
+// A run of the sanitized program costs tens of milliseconds of CPU; only
+// megabytes of input need more.
+inline constexpr std::chrono::seconds domyslnyLimitCpu{3};
+
 struct WynikProgramu {
     std::string wyjscie;
     std::string bledy;
     int kodWyjscia = -1; // -1 when the program did not exit normally
+    // Why the run was stopped before it ended on its own; empty if it was not.
+    std::string przerwanie;
 };
 
 // Runs the program to its end with the given bytes as its standard input, or
 // with standard input closed when there are none.
 WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie,
-                             WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone);
+                             WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone,
+                             std::chrono::seconds limitCpu = domyslnyLimitCpu);
 
 // A running program whose input the test writes while reading its output,
 // through pipes or through a pseudo-terminal.
@@ -41,8 +56,9 @@ public:
     // false if the text has not come within the limit.
     bool czekajNa(std::string_view tekst, std::chrono::milliseconds limit = std::chrono::seconds(10));
     void napisz(std::string_view tekst) const;
-    // True while the process has not exited.
-    bool dziala();
+    // Waits until the program sits blocked in a read of its standard input;
+    // false if it has not got there within the limit (or has exited).
+    bool czekajNaCzytanieWejscia(std::chrono::milliseconds limit = std::chrono::seconds(10));
     // Waits for the exit and returns the exit status, -1 if the program was
     // killed or did not end within the limit.
     int czekajNaKoniec(std::chrono::milliseconds limit = std::chrono::seconds(10));
@@ -52,6 +68,7 @@ private:
     bool doczytaj(std::chrono::milliseconds limit);
 
     pid_t pid_ = -1;
+    int pidfd_ = -1;
     int doProgramu_ = -1;
     int zProgramu_ = -1;
     std::string wyjscie_;

@@ -1,16 +1,20 @@
 // The number table through its real routines: printing and sorting.
-#include "dialog.hpp"
 #include "nazwa_przypadku.hpp"
+#include "stan_poczatkowy.hpp"
 #include "tablica.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,13 +26,45 @@ constexpr std::int32_t najwieksza = std::numeric_limits<std::int32_t>::max();
 // routine that reads or moves an entry past the count shows up.
 constexpr std::int32_t wartownik = -123456789;
 
+// Counts to 100 on its own, not to the table's capacity: a table made
+// smaller by mistake must fail these tests.
 std::vector<std::int32_t> liczbyOd1Do100()
 {
     std::vector<std::int32_t> liczby;
-    for (std::int32_t i = 1; i <= pojemnoscTablicy; ++i) {
+    for (std::int32_t i = 1; i <= 100; ++i) {
         liczby.push_back(i);
     }
     return liczby;
+}
+
+// A sort that never ends must fail its test in seconds, not hang it: the sort
+// runs first in a child process that an alarm stops, and only a sort that
+// has finished there is run again in the test itself.
+constexpr unsigned limitSortowaniaSekundy = 2;
+
+::testing::AssertionResult sortowanieSieKonczy()
+{
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return ::testing::AssertionFailure() << "fork: " << std::strerror(errno);
+    }
+    if (pid == 0) {
+        alarm(limitSortowaniaSekundy);
+        sortujBabelkowo();
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) {
+        return ::testing::AssertionFailure() << "waitpid: " << std::strerror(errno);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        return ::testing::AssertionFailure()
+               << "sortujBabelkowo hangs: it did not finish within " << limitSortowaniaSekundy << " s";
+    }
+    return ::testing::AssertionFailure() << "sortujBabelkowo in a child process ended with wait status " << status;
 }
 
 class TablicaTest : public ::testing::Test {
@@ -78,20 +114,22 @@ TEST_P(WypisanieTablicy, WritesEachUsedEntryFollowedByASpaceThenALineEnd)
     EXPECT_EQ(wyjscie_.str(), GetParam().oczekiwane);
 }
 
-std::string sto()
-{
-    std::string tekst;
-    for (const std::int32_t liczba : liczbyOd1Do100()) {
-        tekst += std::to_string(liczba) + ' ';
-    }
-    return tekst + '\n';
-}
+const std::string sto = "1 2 3 4 5 6 7 8 9 10 "
+                        "11 12 13 14 15 16 17 18 19 20 "
+                        "21 22 23 24 25 26 27 28 29 30 "
+                        "31 32 33 34 35 36 37 38 39 40 "
+                        "41 42 43 44 45 46 47 48 49 50 "
+                        "51 52 53 54 55 56 57 58 59 60 "
+                        "61 62 63 64 65 66 67 68 69 70 "
+                        "71 72 73 74 75 76 77 78 79 80 "
+                        "81 82 83 84 85 86 87 88 89 90 "
+                        "91 92 93 94 95 96 97 98 99 100 \n";
 
 const std::vector<PrzypadekWypisania> przypadkiWypisania = {
     PrzypadekWypisania{"EmptyTableIsJustTheLineEnd", {}, "\n"},
     PrzypadekWypisania{"NegativesKeepTheirMinus", {-5, 3, -1, 0}, "-5 3 -1 0 \n"},
     PrzypadekWypisania{"ExtremesPrintInFull", {najmniejsza, najwieksza}, "-2147483648 2147483647 \n"},
-    PrzypadekWypisania{"FullTableOnOneLine", liczbyOd1Do100(), sto()},
+    PrzypadekWypisania{"FullTableOnOneLine", liczbyOd1Do100(), sto},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WypisanieTablicy, ::testing::ValuesIn(przypadkiWypisania), NazwaPrzypadku());
@@ -112,6 +150,7 @@ class SortowanieTablicy : public TablicaTest, public ::testing::WithParamInterfa
 TEST_P(SortowanieTablicy, OrdersTheUsedEntriesAndTouchesNothingElse)
 {
     wstaw(GetParam().przed);
+    ASSERT_TRUE(sortowanieSieKonczy());
     sortujBabelkowo();
     EXPECT_EQ(uzyteWpisy(), GetParam().po);
     EXPECT_FALSE(czyKolejnyPrzebieg);
