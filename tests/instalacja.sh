@@ -10,12 +10,7 @@ trap 'rm -rf "$prefiks"' EXIT
 
 cmake --install "$budowa" --prefix "$prefiks" >/dev/null
 
-wyjscie=$(printf '3 x1 2\n\n' | "$prefiks/bin/sortowanie-babelkowe")
-oczekiwane=$'Zawartość tablicy posortowanej: \e[1;32;40m1 2 3 '
-if [[ $wyjscie != *"$oczekiwane"* ]]; then
-    printf 'the installed program did not sort 3 1 2; it wrote:\n%s\n' "$wyjscie" >&2
-    exit 1
-fi
+bash "$(dirname "$0")/rozmowa.sh" "$prefiks/bin/sortowanie-babelkowe"
 
 strona="$prefiks/share/man/man1/sortowanie-babelkowe.1.gz"
 # The page is Polish, so it is rendered for a UTF-8 terminal.

@@ -13,7 +13,6 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -128,13 +127,12 @@ std::string opisPrzerwania(int status, std::chrono::seconds limitCpu)
     if (WIFEXITED(status)) {
         return "";
     }
+    // Not exited, so killed by a signal: waitpid reports no stopped child here.
     std::ostringstream opis;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
+    if (WTERMSIG(status) == SIGXCPU) {
         opis << "the program hangs: it used up its " << limitCpu.count() << " s of CPU time and was stopped";
-    } else if (WIFSIGNALED(status)) {
-        opis << "the program was killed by signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status)) << ")";
     } else {
-        opis << "the program ended with wait status " << status;
+        opis << "the program was killed by signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status)) << ")";
     }
     return opis.str();
 }
