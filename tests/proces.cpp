@@ -1,6 +1,7 @@
 #include "proces.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -9,10 +10,12 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +31,25 @@ const char* sciezkaProgramu()
 {
     const char* zSrodowiska = std::getenv("SORTOWANIE_PROGRAM");
     return zSrodowiska != nullptr && *zSrodowiska != '\0' ? zSrodowiska : SCIEZKA_PROGRAMU;
+}
+
+// SORTOWANIE_MNOZNIK_CZASU in the environment multiplies the limits on the
+// program's CPU time, for a program that runs many times slower than here,
+// such as one built for another processor and run under an emulator.
+std::chrono::seconds wydluzonyLimit(std::chrono::seconds limit)
+{
+    const char* mnoznik = std::getenv("SORTOWANIE_MNOZNIK_CZASU");
+    if (mnoznik == nullptr || *mnoznik == '\0') {
+        return limit;
+    }
+    const char* koniec = mnoznik + std::strlen(mnoznik);
+    int wartosc = 0;
+    const auto [poLiczbie, blad] = std::from_chars(mnoznik, koniec, wartosc);
+    if (blad != std::errc{} || poLiczbie != koniec || wartosc < 1 || wartosc > 100) {
+        throw std::runtime_error(std::string("SORTOWANIE_MNOZNIK_CZASU must be a whole number from 1 to 100, not ") +
+                                 mnoznik);
+    }
+    return limit * wartosc;
 }
 
 int nowyPlikWPamieci(std::string_view zawartosc = {})
@@ -142,6 +164,7 @@ std::string opisPrzerwania(int status, std::chrono::seconds limitCpu)
 WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieProgramu wyjscie,
                              std::chrono::seconds limitCpu)
 {
+    limitCpu = wydluzonyLimit(limitCpu);
     const int fdWejscia = wejscie ? nowyPlikWPamieci(*wejscie) : -1;
     if (fdWejscia >= 0) {
         sprawdz(lseek(fdWejscia, 0, SEEK_SET) == 0, "lseek");
@@ -199,6 +222,7 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
     // kill the test runner.
     (void)std::signal(SIGPIPE, SIG_IGN);
     const char* sciezka = sciezkaProgramu();
+    const std::chrono::seconds limitCpu = wydluzonyLimit(domyslnyLimitCpu);
 
     if (polaczenie == Polaczenie::potoki) {
         int doProgramu[2];
@@ -207,7 +231,7 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
         pid_ = fork();
         sprawdz(pid_ >= 0, "fork");
         if (pid_ == 0) {
-            uruchomWDziecku(sciezka, doProgramu[0], zProgramu[1], zProgramu[1], domyslnyLimitCpu);
+            uruchomWDziecku(sciezka, doProgramu[0], zProgramu[1], zProgramu[1], limitCpu);
         }
         close(doProgramu[0]);
         close(zProgramu[1]);
@@ -229,7 +253,7 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
             if (podrzedny < 0) {
                 _exit(127);
             }
-            uruchomWDziecku(sciezka, podrzedny, podrzedny, podrzedny, domyslnyLimitCpu);
+            uruchomWDziecku(sciezka, podrzedny, podrzedny, podrzedny, limitCpu);
         }
         doProgramu_ = glowny;
         zProgramu_ = glowny;
@@ -291,9 +315,11 @@ void ProcesInteraktywny::napisz(std::string_view tekst) const
 bool ProcesInteraktywny::czekajNaCzytanieWejscia(std::chrono::milliseconds limit)
 {
     // The kernel tells nobody when a process starts to wait, so this looks at
-    // the process every few milliseconds: asleep ("S"), inside read(2)
-    // (system call 0) on descriptor 0.
+    // the process every few milliseconds: asleep ("S"), inside read(2) on
+    // descriptor 0. /proc/PID/syscall gives the call's number, which differs
+    // between processors, then its arguments.
     const std::string katalog = "/proc/" + std::to_string(pid_) + '/';
+    const std::string czytanieWejscia = std::to_string(SYS_read) + " 0x0 ";
     const auto koniec = std::chrono::steady_clock::now() + limit;
     while (!status_ && std::chrono::steady_clock::now() < koniec) {
         std::string stat;
@@ -301,7 +327,8 @@ bool ProcesInteraktywny::czekajNaCzytanieWejscia(std::chrono::milliseconds limit
         const std::size_t poNazwie = stat.rfind(") ");
         std::string wywolanie;
         std::getline(std::ifstream(katalog + "syscall"), wywolanie);
-        if (poNazwie != std::string::npos && stat.compare(poNazwie, 3, ") S") == 0 && wywolanie.starts_with("0 0x0 ")) {
+        if (poNazwie != std::string::npos && stat.compare(poNazwie, 3, ") S") == 0 &&
+            wywolanie.starts_with(czytanieWejscia)) {
             return true;
         }
         status_ = czekajNaZakonczenie(pid_, pidfd_, std::chrono::milliseconds(5));

@@ -7,7 +7,9 @@
 //
 // Every run has a deadline: a limit on the CPU time the program may use and a
 // limit on the time the test waits for it. A program that hangs is stopped
-// and the run reports it, so a hang fails a test in seconds.
+// and the run reports it, so a hang fails a test in seconds. A whole number
+// in SORTOWANIE_MNOZNIK_CZASU multiplies the CPU limits (and so the waits),
+// for a program that runs many times slower, under an emulator.
 #pragma once
 
 #include <chrono>

@@ -2,10 +2,17 @@
 # Reads the built executable and fails unless it carries the hardening the
 # build asks for: a position-independent executable, immediate binding, a
 # read-only relocation segment, a stack that cannot be executed, and the
-# stack protector. Usage: utwardzenie.sh EXECUTABLE
+# stack protector. The program's own object files, when given, must carry
+# the control-flow protection of their processor: x86-64's IBT and shadow
+# stack (-fcf-protection=full), AArch64's branch targets and pointer
+# authentication (-mbranch-protection=standard). The executable itself says
+# so only when every object linked in does, the C library's start-up files
+# included, which is not the case on x86-64.
+# Usage: utwardzenie.sh EXECUTABLE [OBJECT...]
 set -euo pipefail
 
 program=$1
+shift
 bledy=()
 
 naglowek=$(readelf -hW "$program")
@@ -24,9 +31,20 @@ grep -qE 'GNU_STACK +(0x[0-9a-f]+ +){5}RW ' <<<"$segmenty" ||
 grep -q '__stack_chk_fail' <<<"$symbole" ||
     bledy+=("no reference to the stack protector (-fstack-protector-strong)")
 
+ochrona=
+for obiekt in "$@"; do
+    case $(readelf -hW "$obiekt") in
+    *'Machine:'*X86-64*) ochrona='x86 feature: IBT, SHSTK' opcja=-fcf-protection=full ;;
+    *'Machine:'*AArch64*) ochrona='AArch64 feature: BTI, PAC' opcja=-mbranch-protection=standard ;;
+    *) continue ;;
+    esac
+    readelf -nW "$obiekt" | grep -qF "$ochrona" ||
+        bledy+=("$obiekt: no control-flow protection ($opcja)")
+done
+
 if ((${#bledy[@]})); then
     printf '%s is not hardened:\n' "$program" >&2
     printf '  %s\n' "${bledy[@]}" >&2
     exit 1
 fi
-echo "$program: PIE, immediate binding, RELRO, non-executable stack, stack protector"
+echo "$program: PIE, immediate binding, RELRO, non-executable stack, stack protector${ochrona:+; objects: $ochrona}"
