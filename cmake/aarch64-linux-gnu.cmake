@@ -3,7 +3,7 @@
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(sortowanie_triplet aarch64-linux-gnu)
 # The program signs and checks return addresses (-mbranch-protection). The
-# emulator's default signing algorithm costs five times the run time of a
-# whole dialogue to emulate; its own algorithm checks the same way, quickly.
+# emulator's default signing algorithm makes the emulated program five times
+# slower; its own algorithm signs and checks the same way, quickly.
 set(sortowanie_qemu qemu-aarch64 -cpu max,pauth-impdef=on)
 include(${CMAKE_CURRENT_LIST_DIR}/skrosne/debian.cmake)
