@@ -1,5 +1,6 @@
 // What a run costs: the bubble sort, the cleaning and reading of a line, and
-// the whole program run as a process, the way a person runs it.
+// the whole program run as a process, the way a person runs it, beside a
+// yardstick that does the same work plainly.
 #include "dialog.hpp"
 #include "stan_poczatkowy.hpp"
 #include "tablica.hpp"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -160,11 +162,11 @@ int uruchom(const std::vector<std::string>& polecenie, const std::string& wejsci
 // The largest resident set of one run. A child's peak counts the memory of
 // the process it was started from until its exec, and this benchmark holds
 // megabytes of test lines, so the run goes through GNU time, a small process.
-double szczytRssKiB(const PlikWejscia& wejscie)
+double szczytRssKiB(const char* program, const PlikWejscia& wejscie)
 {
     const PlikWejscia pomiar("");
     rusage zuzycie{};
-    if (uruchom({"/usr/bin/time", "-f", "%M", "-o", pomiar.sciezka(), SCIEZKA_PROGRAMU}, wejscie.sciezka(), "/dev/null",
+    if (uruchom({"/usr/bin/time", "-f", "%M", "-o", pomiar.sciezka(), program}, wejscie.sciezka(), "/dev/null",
                 "/dev/null", zuzycie) != 0) {
         return -1;
     }
@@ -173,29 +175,60 @@ double szczytRssKiB(const PlikWejscia& wejscie)
     return kib;
 }
 
-void calyProgram(benchmark::State& stan, const std::string& liniaLiczb)
+std::string zawartosc(const std::string& sciezka)
+{
+    std::ifstream plik(sciezka, std::ios::binary);
+    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+}
+
+// The whole program beside the yardstick, a plain C program that writes the
+// same dialogue (bench/miarka.cpp), on the same input. They run in turn, so
+// that whatever else the machine does falls on both alike, and the fastest
+// run of each counts: noise only ever adds time.
+void programIMiarka(benchmark::State& stan, const std::string& liniaLiczb, int ileRazy)
 {
     const PlikWejscia wejscie(liniaLiczb + "\n\n");
+    const PlikWejscia wyjscieProgramu("");
+    const PlikWejscia wyjscieMiarki("");
     for ([[maybe_unused]] auto _ : stan) {
-        rusage zuzycie{};
-        if (uruchom({SCIEZKA_PROGRAMU}, wejscie.sciezka(), "/dev/null", "/dev/null", zuzycie) != 0) {
-            stan.SkipWithError("the program did not exit with status 0");
+        std::chrono::duration<double> najszybciej[2] = {std::chrono::hours(1), std::chrono::hours(1)};
+        for (int i = 0; i < ileRazy; ++i) {
+            for (int ktory = 0; ktory < 2; ++ktory) {
+                const char* program = ktory == 0 ? SCIEZKA_PROGRAMU : SCIEZKA_MIARKI;
+                const PlikWejscia& wyjscie = ktory == 0 ? wyjscieProgramu : wyjscieMiarki;
+                rusage zuzycie{};
+                const auto poczatek = std::chrono::steady_clock::now();
+                if (uruchom({program}, wejscie.sciezka(), wyjscie.sciezka().c_str(), "/dev/null", zuzycie) != 0) {
+                    stan.SkipWithError("a run did not exit with status 0");
+                    return;
+                }
+                najszybciej[ktory] = std::min<std::chrono::duration<double>>(
+                    najszybciej[ktory], std::chrono::steady_clock::now() - poczatek);
+            }
+        }
+        if (zawartosc(wyjscieProgramu.sciezka()) != zawartosc(wyjscieMiarki.sciezka())) {
+            stan.SkipWithError("the yardstick's output differs from the program's");
             return;
         }
+        stan.SetIterationTime(najszybciej[0].count());
+        stan.counters["program_ms"] = 1000 * najszybciej[0].count();
+        stan.counters["miarka_ms"] = 1000 * najszybciej[1].count();
+        stan.counters["czas_x"] = najszybciej[0] / najszybciej[1];
     }
-    stan.counters["szczyt_RSS_KiB"] = szczytRssKiB(wejscie);
+    const double rssProgramu = szczytRssKiB(SCIEZKA_PROGRAMU, wejscie);
+    const double rssMiarki = szczytRssKiB(SCIEZKA_MIARKI, wejscie);
+    stan.counters["program_RSS_KiB"] = rssProgramu;
+    stan.counters["miarka_RSS_KiB"] = rssMiarki;
+    stan.counters["RSS_x"] = rssProgramu / rssMiarki;
 }
-BENCHMARK_CAPTURE(calyProgram, sto_liczb, wierszStuLiczb())
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(calyProgram, tekst_8MB, tekstMieszany(std::size_t{8} << 20))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(programIMiarka, sto_liczb, wierszStuLiczb(), 30)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programIMiarka, tekst_8MB, tekstMieszany(std::size_t{8} << 20), 10)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Instructions are what a shared machine can count repeatably: callgrind
 // counts every instruction of one run, the dynamic loader's included.

@@ -1,22 +1,15 @@
 #include "dialog.hpp"
 
 #include "tablica.hpp"
+#include "wyrazenia_regularne.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <sstream>
-
-// With the sanitizers' instrumentation, GCC 12 reports values inside
-// libstdc++'s <regex> as maybe used uninitialized where they are not. The
-// warning is silenced for that header alone; the code below keeps it.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 std::string suroweDaneUzytkownika;
 std::string oczyszczoneDaneUzytkownika;
@@ -35,6 +28,20 @@ constexpr const char* naglowekTablicyPosortowanej = "\n\nZawartość tablicy pos
 constexpr const char* resetKoloru = "\033[0m\n";
 constexpr const char* zachetaDoZakonczenia = "Naciśnij ENTER, aby zakończyć...";
 
+// Room for what standard input already holds: all of a file, what a pipe or
+// a terminal has buffered. A pasted line of megabytes is then read into one
+// piece of memory, not copied at every doubling of a growing string. Only a
+// hint: a longer line grows as any string does, and the bound keeps the
+// reservation small enough for any board, whatever the file behind it.
+void zarezerwujMiejsceNaWiersz()
+{
+    constexpr std::streamsize najwiecej = std::streamsize{64} << 20;
+    const std::streamsize czeka = std::cin.rdbuf()->in_avail();
+    if (czeka > 0) {
+        suroweDaneUzytkownika.reserve(static_cast<std::size_t>(std::min(czeka, najwiecej)));
+    }
+}
+
 } // namespace
 
 void wypiszTytul()
@@ -48,6 +55,7 @@ void wczytajDaneUzytkownika()
     // return is a line like any other.
     while (suroweDaneUzytkownika.empty()) {
         std::cout << zachetaDoPodaniaLiczb << std::endl;
+        zarezerwujMiejsceNaWiersz();
         if (!std::getline(std::cin, suroweDaneUzytkownika)) {
             return;
         }
@@ -56,11 +64,45 @@ void wczytajDaneUzytkownika()
 
 void oczyscDaneUzytkownika()
 {
-    // The program never changes its locale, so it runs in the classic one,
-    // where \d is exactly the ten ASCII digits and every byte of 0x80 and
-    // above stays outside the class: UTF-8 letters go.
-    const std::regex niedozwoloneZnaki("[^-\\d ]", std::regex::ECMAScript);
-    oczyszczoneDaneUzytkownika = std::regex_replace(suroweDaneUzytkownika, niedozwoloneZnaki, "");
+    // The pattern is the one definition of what goes. The program never
+    // changes its locale, so it runs in the classic one, where \d is exactly
+    // the ten ASCII digits and every byte of 0x80 and above stays outside the
+    // class: UTF-8 letters go.
+    const std::regex niedozwoloneZnaki(wzorzecNiedozwolonychZnakow, std::regex::ECMAScript);
+
+    // A match of a single bracket expression is always exactly one byte, so
+    // the pattern is asked once for each byte value, and the line filtered
+    // through the answers loses exactly what replacing every match with the
+    // empty text would, without trying a match at every byte. Only the values
+    // the line holds are asked about: a typed line has a dozen of them, and
+    // asking about all 256 would cost it more than the filter saves.
+    std::array<bool, 256> wystepuje{};
+    for (const char znak : suroweDaneUzytkownika) {
+        wystepuje[static_cast<unsigned char>(znak)] = true;
+    }
+    std::array<bool, 256> zachowany{};
+    for (std::size_t wartosc = 0; wartosc < zachowany.size(); ++wartosc) {
+        const auto bajt = static_cast<char>(static_cast<unsigned char>(wartosc));
+        zachowany[wartosc] = wystepuje[wartosc] && !std::regex_match(&bajt, &bajt + 1, niedozwoloneZnaki);
+    }
+    // The cleaned text is at most as long as the line. Reserved pages that
+    // are never written cost no memory, and the text is never copied while
+    // it grows.
+    oczyszczoneDaneUzytkownika.clear();
+    oczyszczoneDaneUzytkownika.reserve(suroweDaneUzytkownika.size());
+    // Every byte is written to a small block, and the block's end only moves
+    // on past a kept one: the loop has no branch that depends on the text.
+    std::array<char, 4096> blok{};
+    std::size_t wBloku = 0;
+    for (const char znak : suroweDaneUzytkownika) {
+        blok[wBloku] = znak;
+        wBloku += zachowany[static_cast<unsigned char>(znak)] ? 1 : 0;
+        if (wBloku == blok.size()) {
+            oczyszczoneDaneUzytkownika.append(blok.data(), wBloku);
+            wBloku = 0;
+        }
+    }
+    oczyszczoneDaneUzytkownika.append(blok.data(), wBloku);
 }
 
 void wypiszOczyszczoneDane()

@@ -11,6 +11,10 @@ extern std::string suroweDaneUzytkownika;
 // That line with every byte but digits, minus signs and spaces deleted.
 extern std::string oczyszczoneDaneUzytkownika;
 
+// What the cleaning deletes: every byte but the minus sign, the digits and
+// the space, in the ECMAScript grammar.
+inline constexpr const char* wzorzecNiedozwolonychZnakow = "[^-\\d ]";
+
 void wypiszTytul();
 // Asks for a line until a non-empty one arrives. If standard input ends
 // first, suroweDaneUzytkownika is left empty.

@@ -8,6 +8,12 @@
 
 int main()
 {
+    // The console streams get buffers of their own instead of going through
+    // C's stdio a character at a time: a pasted line of megabytes is then
+    // read at the speed of memory. Nothing in the program uses stdio, and
+    // std::cin stays tied to std::cout, so every read still flushes the
+    // prompt first.
+    std::ios::sync_with_stdio(false);
     wypiszTytul();
     wczytajDaneUzytkownika();
     if (suroweDaneUzytkownika.empty()) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -86,9 +85,9 @@ void PrintTo(const PrzypadekDialogu& przypadek, std::ostream* os)
     *os << przypadek.nazwa;
 }
 
-void sprawdzRozmowe(const PrzypadekDialogu& przypadek, std::chrono::seconds limitCpu = domyslnyLimitCpu)
+void sprawdzRozmowe(const PrzypadekDialogu& przypadek)
 {
-    const WynikProgramu wynik = uruchomProgram(przypadek.wejscie, przypadek.wyjscie, limitCpu);
+    const WynikProgramu wynik = uruchomProgram(przypadek.wejscie, przypadek.wyjscie);
     ASSERT_TRUE(wynik.przerwanie.empty()) << wynik.przerwanie;
     EXPECT_EQ(wynik.wyjscie, przypadek.oczekiwaneWyjscie);
     EXPECT_EQ(wynik.bledy, przypadek.oczekiwaneBledy);
@@ -186,11 +185,9 @@ TEST(DlugiWiersz, EightMegabytesOfMixedTextAreCleanedAndReadLikeAnyLine)
     const std::string jednostka = "Zażółć 12,\tgęślą-7 jaźń;";
     ASSERT_EQ(jednostka.size(), 33U);
     const std::size_t powtorzenia = std::size_t{8} * 1024 * 1024 / jednostka.size();
-    // Cleaning 8 MB costs the sanitized program several seconds of CPU.
     sprawdzRozmowe(rozmowa("EightMegabytesOfMixedText", powtorz(jednostka, powtorzenia) + '\n',
                            dialog(powtorz(" 12-7 ", powtorzenia), powtorz(" 12 -7", 50).substr(1),
-                                  powtorz(" -7", 50).substr(1) + powtorz(" 12", 50), 1, true)),
-                   std::chrono::seconds(15));
+                                  powtorz(" -7", 50).substr(1) + powtorz(" 12", 50), 1, true)));
 }
 
 } // namespace

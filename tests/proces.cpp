@@ -1,7 +1,6 @@
 #include "proces.hpp"
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -31,25 +30,6 @@ const char* sciezkaProgramu()
 {
     const char* zSrodowiska = std::getenv("SORTOWANIE_PROGRAM");
     return zSrodowiska != nullptr && *zSrodowiska != '\0' ? zSrodowiska : SCIEZKA_PROGRAMU;
-}
-
-// SORTOWANIE_MNOZNIK_CZASU in the environment multiplies the limits on the
-// program's CPU time, for a program that runs many times slower than here,
-// such as one built for another processor and run under an emulator.
-std::chrono::seconds wydluzonyLimit(std::chrono::seconds limit)
-{
-    const char* mnoznik = std::getenv("SORTOWANIE_MNOZNIK_CZASU");
-    if (mnoznik == nullptr || *mnoznik == '\0') {
-        return limit;
-    }
-    const char* koniec = mnoznik + std::strlen(mnoznik);
-    int wartosc = 0;
-    const auto [poLiczbie, blad] = std::from_chars(mnoznik, koniec, wartosc);
-    if (blad != std::errc{} || poLiczbie != koniec || wartosc < 1 || wartosc > 100) {
-        throw std::runtime_error(std::string("SORTOWANIE_MNOZNIK_CZASU must be a whole number from 1 to 100, not ") +
-                                 mnoznik);
-    }
-    return limit * wartosc;
 }
 
 int nowyPlikWPamieci(std::string_view zawartosc = {})
@@ -85,8 +65,7 @@ std::string zawartoscPliku(int fd)
 // closed), limits the CPU time and runs the program. The sources are first
 // lifted above 2, because one of them may itself be 0, 1 or 2 when the test
 // runner was started with a standard descriptor closed.
-[[noreturn]] void uruchomWDziecku(const char* sciezka, int wejscie, int wyjscie, int bledy,
-                                  std::chrono::seconds limitCpu)
+[[noreturn]] void uruchomWDziecku(const char* sciezka, int wejscie, int wyjscie, int bledy)
 {
     (void)std::signal(SIGPIPE, SIG_DFL);
     int zrodla[3] = {wejscie, wyjscie, bledy};
@@ -144,7 +123,7 @@ int kodWyjscia(int status)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string opisPrzerwania(int status, std::chrono::seconds limitCpu)
+std::string opisPrzerwania(int status)
 {
     if (WIFEXITED(status)) {
         return "";
@@ -161,10 +140,8 @@ std::string opisPrzerwania(int status, std::chrono::seconds limitCpu)
 
 } // namespace
 
-WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieProgramu wyjscie,
-                             std::chrono::seconds limitCpu)
+WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieProgramu wyjscie)
 {
-    limitCpu = wydluzonyLimit(limitCpu);
     const int fdWejscia = wejscie ? nowyPlikWPamieci(*wejscie) : -1;
     if (fdWejscia >= 0) {
         sprawdz(lseek(fdWejscia, 0, SEEK_SET) == 0, "lseek");
@@ -184,7 +161,7 @@ WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieP
     const pid_t pid = fork();
     sprawdz(pid >= 0, "fork");
     if (pid == 0) {
-        uruchomWDziecku(sciezka, fdWejscia, fdWyjscia, fdBledow, limitCpu);
+        uruchomWDziecku(sciezka, fdWejscia, fdWyjscia, fdBledow);
     }
     const int pidfd = otworzPidfd(pid);
     // The input is a file and the output goes to files, so nothing outside
@@ -194,7 +171,7 @@ WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieP
     WynikProgramu wynik;
     std::optional<int> status = czekajNaZakonczenie(pid, pidfd, limitZegara);
     if (status) {
-        wynik.przerwanie = opisPrzerwania(*status, limitCpu);
+        wynik.przerwanie = opisPrzerwania(*status);
     } else {
         kill(pid, SIGKILL);
         status = czekajNaZakonczenie(pid, pidfd, std::nullopt);
@@ -222,7 +199,6 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
     // kill the test runner.
     (void)std::signal(SIGPIPE, SIG_IGN);
     const char* sciezka = sciezkaProgramu();
-    const std::chrono::seconds limitCpu = wydluzonyLimit(domyslnyLimitCpu);
 
     if (polaczenie == Polaczenie::potoki) {
         int doProgramu[2];
@@ -231,7 +207,7 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
         pid_ = fork();
         sprawdz(pid_ >= 0, "fork");
         if (pid_ == 0) {
-            uruchomWDziecku(sciezka, doProgramu[0], zProgramu[1], zProgramu[1], limitCpu);
+            uruchomWDziecku(sciezka, doProgramu[0], zProgramu[1], zProgramu[1]);
         }
         close(doProgramu[0]);
         close(zProgramu[1]);
@@ -253,7 +229,7 @@ ProcesInteraktywny::ProcesInteraktywny(Polaczenie polaczenie)
             if (podrzedny < 0) {
                 _exit(127);
             }
-            uruchomWDziecku(sciezka, podrzedny, podrzedny, podrzedny, limitCpu);
+            uruchomWDziecku(sciezka, podrzedny, podrzedny, podrzedny);
         }
         doProgramu_ = glowny;
         zProgramu_ = glowny;

@@ -7,9 +7,7 @@
 //
 // Every run has a deadline: a limit on the CPU time the program may use and a
 // limit on the time the test waits for it. A program that hangs is stopped
-// and the run reports it, so a hang fails a test in seconds. A whole number
-// in SORTOWANIE_MNOZNIK_CZASU multiplies the CPU limits (and so the waits),
-// for a program that runs many times slower, under an emulator.
+// and the run reports it, so a hang fails a test in seconds.
 #pragma once
 
 #include <chrono>
@@ -25,9 +23,10 @@ enum class WyjscieProgramu {
     zamkniete,    // descriptor 1 closed
 };
 
-// A run of the sanitized program costs tens of milliseconds of CPU; only
-// megabytes of input need more.
-inline constexpr std::chrono::seconds domyslnyLimitCpu{3};
+// One limit for every run and every build. The longest run, an 8 MB line,
+// takes a quarter of a second of CPU sanitized or under qemu-user, tens of
+// milliseconds in a release build.
+inline constexpr std::chrono::seconds limitCpu{3};
 
 struct WynikProgramu {
     std::string wyjscie;
@@ -40,8 +39,7 @@ struct WynikProgramu {
 // Runs the program to its end with the given bytes as its standard input, or
 // with standard input closed when there are none.
 WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie,
-                             WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone,
-                             std::chrono::seconds limitCpu = domyslnyLimitCpu);
+                             WyjscieProgramu wyjscie = WyjscieProgramu::przechwycone);
 
 // A running program whose input the test writes while reading its output,
 // through pipes or through a pseudo-terminal.

@@ -1,0 +1,109 @@
+// The yardstick of the process benchmark: the same dialogue, written as
+// plainly as C allows. getline(3) reads the line into memory that grows in
+// place, a loop keeps the digits, minus signs and spaces, strtol reads the
+// numbers and stdio writes. No pattern, no C++ streams: what is left is the
+// cost of the work itself, which the program's own figures are set beside.
+// Its output must equal the program's; the benchmark checks that first.
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/types.h>
+
+namespace {
+
+void wypiszLinie(const char* tekst)
+{
+    (void)std::fputs(tekst, stdout);
+    (void)std::fputc('\n', stdout);
+    (void)std::fflush(stdout);
+}
+
+void wypiszLiczby(const long* liczby, int ile)
+{
+    for (int i = 0; i < ile; ++i) {
+        (void)std::printf("%ld ", liczby[i]);
+    }
+    wypiszLinie("");
+}
+
+// The next 32-bit integer from *tekst, moving *tekst past it; false where
+// the program's reading stops.
+bool nastepnaLiczba(const char** tekst, long* liczba)
+{
+    char* koniec = nullptr;
+    errno = 0;
+    *liczba = std::strtol(*tekst, &koniec, 10);
+    const bool przeczytana = koniec != *tekst && errno == 0 && *liczba >= INT_MIN && *liczba <= INT_MAX;
+    *tekst = koniec;
+    return przeczytana;
+}
+
+} // namespace
+
+int main()
+{
+    wypiszLinie("\n\n\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m");
+    char* wiersz = nullptr;
+    std::size_t pojemnosc = 0;
+    ssize_t dlugosc = 0;
+    while (dlugosc == 0) {
+        wypiszLinie("\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: ");
+        dlugosc = getline(&wiersz, &pojemnosc, stdin);
+        if (dlugosc > 0 && wiersz[dlugosc - 1] == '\n') {
+            --dlugosc;
+        }
+    }
+    if (dlugosc < 0) {
+        return EXIT_FAILURE;
+    }
+
+    char* oczyszczone = static_cast<char*>(std::malloc(static_cast<std::size_t>(dlugosc) + 1));
+    if (oczyszczone == nullptr) {
+        return EXIT_FAILURE;
+    }
+    std::size_t ile = 0;
+    for (ssize_t i = 0; i < dlugosc; ++i) {
+        const char znak = wiersz[i];
+        if (znak == ' ' || znak == '-' || (znak >= '0' && znak <= '9')) {
+            oczyszczone[ile++] = znak;
+        }
+    }
+    oczyszczone[ile] = '\0';
+    (void)std::fputs("\n\nZawartość danych po oczyszczeniu: ", stdout);
+    wypiszLinie(oczyszczone);
+
+    long liczby[100];
+    int rozmiar = 0;
+    const char* tekst = oczyszczone;
+    while (rozmiar < 100 && nastepnaLiczba(&tekst, &liczby[rozmiar])) {
+        ++rozmiar;
+    }
+    long pominieta = 0;
+    if (rozmiar == 100 && nastepnaLiczba(&tekst, &pominieta)) {
+        wypiszLinie("\n\nUwaga: tablica mieści najwyżej 100 liczb; dalsze liczby pominięto.");
+    }
+
+    (void)std::fputs("\n\nZawartość tablicy nieposortowanej: ", stdout);
+    wypiszLiczby(liczby, rozmiar);
+    for (bool zamiana = true; zamiana;) {
+        zamiana = false;
+        for (int i = 0; i + 1 < rozmiar; ++i) {
+            if (liczby[i] > liczby[i + 1]) {
+                const long zapamietana = liczby[i];
+                liczby[i] = liczby[i + 1];
+                liczby[i + 1] = zapamietana;
+                zamiana = true;
+            }
+        }
+    }
+    (void)std::fputs("\n\nZawartość tablicy posortowanej: \033[1;32;40m", stdout);
+    wypiszLiczby(liczby, rozmiar);
+    wypiszLinie("\033[0m\n");
+    wypiszLinie("Naciśnij ENTER, aby zakończyć...");
+    (void)std::getchar();
+
+    std::free(oczyszczone);
+    std::free(wiersz);
+    return EXIT_SUCCESS;
+}
