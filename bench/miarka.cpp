@@ -31,7 +31,8 @@ void wypiszLiczby(const long* liczby, int ile)
 // the program's reading stops.
 bool nastepnaLiczba(const char** tekst, long* liczba)
 {
-    char* koniec = nullptr;
+    // strtol writes a char* into it, whatever the text's constness.
+    char* koniec = nullptr; // NOLINT(misc-const-correctness)
     errno = 0;
     *liczba = std::strtol(*tekst, &koniec, 10);
     const bool przeczytana = koniec != *tekst && errno == 0 && *liczba >= INT_MIN && *liczba <= INT_MAX;
@@ -54,12 +55,9 @@ int main()
             --dlugosc;
         }
     }
-    if (dlugosc < 0) {
-        return EXIT_FAILURE;
-    }
-
-    char* oczyszczone = static_cast<char*>(std::malloc(static_cast<std::size_t>(dlugosc) + 1));
+    char* oczyszczone = dlugosc < 0 ? nullptr : static_cast<char*>(std::malloc(static_cast<std::size_t>(dlugosc) + 1));
     if (oczyszczone == nullptr) {
+        std::free(wiersz);
         return EXIT_FAILURE;
     }
     std::size_t ile = 0;

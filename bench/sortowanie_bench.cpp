@@ -88,7 +88,7 @@ void czyszczenieICzytanie(benchmark::State& stan, const std::string& wiersz)
 {
     // The 101st number brings the notice; the benchmark measures the work,
     // not the terminal.
-    std::ofstream nigdzie("/dev/null");
+    const std::ofstream nigdzie("/dev/null");
     std::streambuf* stareWyjscie = std::cout.rdbuf(nigdzie.rdbuf());
     for ([[maybe_unused]] auto _ : stan) {
         przywrocStanPoczatkowy();

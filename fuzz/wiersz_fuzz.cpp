@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <streambuf>
 #include <string>
@@ -49,7 +50,7 @@ std::vector<std::int32_t> liczbyWTekscie(const std::string& tekst)
         std::int64_t wartosc = 0;
         bool zaDuza = false;
         for (; i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9'; ++i) {
-            wartosc = wartosc * 10 + (tekst[i] - '0');
+            wartosc = (wartosc * 10) + (tekst[i] - '0');
             zaDuza = zaDuza || wartosc > std::int64_t{1} << 32;
             wartosc = std::min(wartosc, std::int64_t{1} << 32);
         }

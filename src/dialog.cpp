@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <iterator>
 #include <sstream>
+#include <string>
 
 std::string suroweDaneUzytkownika;
 std::string oczyszczoneDaneUzytkownika;

@@ -1,5 +1,6 @@
 #include "tablica.hpp"
 
+#include <cstdint>
 #include <iostream>
 #include <utility>
 

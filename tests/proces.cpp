@@ -1,20 +1,23 @@
 #include "proces.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +91,9 @@ std::string zawartoscPliku(int fd)
     if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0 || setrlimit(RLIMIT_CPU, &limit) != 0) {
         _exit(126);
     }
+    // The program to run may come from the environment (SORTOWANIE_PROGRAM):
+    // running what it names is what the variable is for.
+    // NOLINTNEXTLINE(clang-analyzer-optin.taint.GenericTaint)
     execl(sciezka, sciezka, static_cast<char*>(nullptr));
     _exit(127);
 }
@@ -103,12 +109,11 @@ int otworzPidfd(pid_t pid)
 }
 
 // Blocks until the process has ended or the limit has passed, whichever comes
-// first; the wait status, or nothing if it is still running. No limit: waits
-// as long as it takes.
-std::optional<int> czekajNaZakonczenie(pid_t pid, int pidfd, std::optional<std::chrono::milliseconds> limit)
+// first; the wait status, or nothing if it is still running.
+std::optional<int> czekajNaZakonczenie(pid_t pid, int pidfd, std::chrono::milliseconds limit)
 {
     pollfd zakonczenie{pidfd, POLLIN, 0};
-    const int gotowe = poll(&zakonczenie, 1, limit ? static_cast<int>(limit->count()) : -1);
+    const int gotowe = poll(&zakonczenie, 1, static_cast<int>(limit.count()));
     sprawdz(gotowe >= 0, "poll");
     if (gotowe == 0) {
         return std::nullopt;
@@ -169,18 +174,19 @@ WynikProgramu uruchomProgram(const std::optional<std::string>& wejscie, WyjscieP
     // limit is stuck waiting for something that will never come.
     const std::chrono::seconds limitZegara = 2 * limitCpu + std::chrono::seconds(5);
     WynikProgramu wynik;
-    std::optional<int> status = czekajNaZakonczenie(pid, pidfd, limitZegara);
-    if (status) {
-        wynik.przerwanie = opisPrzerwania(*status);
+    int status = 0;
+    if (const std::optional<int> zakonczenie = czekajNaZakonczenie(pid, pidfd, limitZegara)) {
+        status = *zakonczenie;
+        wynik.przerwanie = opisPrzerwania(status);
     } else {
         kill(pid, SIGKILL);
-        status = czekajNaZakonczenie(pid, pidfd, std::nullopt);
+        sprawdz(waitpid(pid, &status, 0) == pid, "waitpid");
         wynik.przerwanie = "the program hangs: it was still running after " + std::to_string(limitZegara.count()) +
                            " s and was killed";
     }
     close(pidfd);
 
-    wynik.kodWyjscia = kodWyjscia(*status);
+    wynik.kodWyjscia = kodWyjscia(status);
     if (wyjscie == WyjscieProgramu::przechwycone) {
         wynik.wyjscie = zawartoscPliku(fdWyjscia);
     }

@@ -4,13 +4,12 @@
 #include "tablica.hpp"
 
 #include <algorithm>
-#include <iterator>
 
 void przywrocStanPoczatkowy()
 {
     suroweDaneUzytkownika.clear();
     oczyszczoneDaneUzytkownika.clear();
-    std::fill(std::begin(tablica), std::end(tablica), 0);
+    std::ranges::fill(tablica, 0);
     aktualnyRozmiarTablicy = 0;
     czyKolejnyPrzebieg = true;
 }

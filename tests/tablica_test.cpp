@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
+#include <cerrno>
+#include <csignal> // IWYU pragma: keep (SIGALRM)
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -95,7 +96,7 @@ protected:
 };
 
 struct PrzypadekWypisania {
-    const char* nazwa;
+    const char* nazwa = nullptr;
     std::vector<std::int32_t> liczby;
     std::string oczekiwane;
 };
@@ -135,7 +136,7 @@ const std::vector<PrzypadekWypisania> przypadkiWypisania = {
 INSTANTIATE_TEST_SUITE_P(Cases, WypisanieTablicy, ::testing::ValuesIn(przypadkiWypisania), NazwaPrzypadku());
 
 struct PrzypadekSortowania {
-    const char* nazwa;
+    const char* nazwa = nullptr;
     std::vector<std::int32_t> przed;
     std::vector<std::int32_t> po;
 };
