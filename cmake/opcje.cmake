@@ -54,7 +54,7 @@ elseif(SORTOWANIE_FUZZER)
 endif()
 
 # Hardening, after the OpenSSF Compiler Options Hardening Guide for C and C++.
-# The README says which of the guide's options are left out and why.
+# HACKING.md says which of the guide's options are left out and why.
 if(SORTOWANIE_HARDENING)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     include(CheckPIESupported)
