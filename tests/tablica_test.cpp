@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal> // IWYU pragma: keep (SIGALRM)
+#include <csignal> // IWYU pragma: keep (SIGXCPU)
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -39,9 +40,11 @@ std::vector<std::int32_t> liczbyOd1Do100()
 }
 
 // A sort that never ends must fail its test in seconds, not hang it: the sort
-// runs first in a child process that an alarm stops, and only a sort that
-// has finished there is run again in the test itself.
-constexpr unsigned limitSortowaniaSekundy = 2;
+// runs first in a child process with a limit on its CPU time, and only a sort
+// that has finished there is run again in the test itself. CPU time, unlike
+// the clock, does not run on while a busy machine runs other work, so only a
+// sort that itself spins can reach the limit.
+constexpr rlim_t limitSortowaniaSekundy = 2;
 
 ::testing::AssertionResult sortowanieSieKonczy()
 {
@@ -50,7 +53,11 @@ constexpr unsigned limitSortowaniaSekundy = 2;
         return ::testing::AssertionFailure() << "fork: " << std::strerror(errno);
     }
     if (pid == 0) {
-        alarm(limitSortowaniaSekundy);
+        // SIGXCPU at the limit, SIGKILL a second later.
+        const rlimit limit{limitSortowaniaSekundy, limitSortowaniaSekundy + 1};
+        if (setrlimit(RLIMIT_CPU, &limit) != 0) {
+            _exit(126);
+        }
         sortujBabelkowo();
         _exit(0);
     }
@@ -61,9 +68,9 @@ constexpr unsigned limitSortowaniaSekundy = 2;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         return ::testing::AssertionSuccess();
     }
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
         return ::testing::AssertionFailure()
-               << "sortujBabelkowo hangs: it did not finish within " << limitSortowaniaSekundy << " s";
+               << "sortujBabelkowo hangs: it used up its " << limitSortowaniaSekundy << " s of CPU time";
     }
     return ::testing::AssertionFailure() << "sortujBabelkowo in a child process ended with wait status " << status;
 }
