@@ -38,7 +38,7 @@ for obiekt in "$@"; do
     *'Machine:'*AArch64*) ochrona='AArch64 feature: BTI, PAC' opcja=-mbranch-protection=standard ;;
     *) continue ;;
     esac
-    readelf -nW "$obiekt" | grep -qF "$ochrona" ||
+    grep -qF "$ochrona" <<<"$(readelf -nW "$obiekt")" ||
         bledy+=("$obiekt: no control-flow protection ($opcja)")
 done
 
