@@ -36,14 +36,18 @@ niepowodzenie() {
 uruchom ':' || niepowodzenie "runs that found nothing failed the check"
 [[ ! -s $zastepca/wynik ]] || niepowodzenie "runs that found nothing printed something"
 
-znalezisko='b.cpp:7:3: warning: a finding of the stand-in [bugprone-zastepca]'
-uruchom "[[ \$1 != b.cpp ]] || { echo '$znalezisko'; kod=1; }" && niepowodzenie "a finding passed the check"
-grep -qxF "$znalezisko" "$zastepca/wynik" || niepowodzenie "the finding did not show whole on a line of its own"
+# Usage: oblewa WHAT BODY LINE. A stand-in that runs BODY fails the check,
+# and LINE, which BODY prints, shows whole on a line of its own.
+oblewa() {
+    uruchom "$2" && niepowodzenie "$1 passed the check"
+    grep -qxF "$3" "$zastepca/wynik" || niepowodzenie "$1 did not show whole on a line of its own"
+}
 
+znalezisko='b.cpp:7:3: warning: a finding of the stand-in [bugprone-zastepca]'
+oblewa "a finding" "[[ \$1 != b.cpp ]] || { echo '$znalezisko'; kod=1; }" "$znalezisko"
 # clang-tidy goes on with its defaults when it cannot read its configuration,
 # and exits 0.
-uruchom "[[ \$1 != c.cpp ]] || echo 'Error parsing .clang-tidy: unknown key' >&2" &&
-    niepowodzenie "a configuration clang-tidy could not read passed the check"
-grep -qxF 'Error parsing .clang-tidy: unknown key' "$zastepca/wynik" || niepowodzenie "the error did not show whole"
+blad='Error parsing .clang-tidy: unknown key'
+oblewa "a configuration clang-tidy could not read" "[[ \$1 != c.cpp ]] || echo '$blad' >&2" "$blad"
 
 echo "clang-tidy's runs are judged whole, each by itself"
