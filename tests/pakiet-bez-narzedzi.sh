@@ -13,10 +13,11 @@ zrodla=$1
 roboczy=$(mktemp -d)
 trap 'rm -rf "$roboczy"' EXIT
 
+mkdir "$roboczy/zrodla"
+tar -C "$zrodla" --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$roboczy/zrodla"
 for brak in file dpkg-shlibdeps; do
-    rm -rf "$roboczy/zrodla" "$roboczy/bin"
-    mkdir "$roboczy/zrodla" "$roboczy/bin"
-    tar -C "$zrodla" --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$roboczy/zrodla"
+    rm -rf "$roboczy/zrodla/build" "$roboczy/bin"
+    mkdir "$roboczy/bin"
     for program in /usr/bin/*; do
         [[ ${program##*/} == "$brak" ]] || ln -s "$program" "$roboczy/bin/"
     done
