@@ -32,6 +32,16 @@
 
 namespace {
 
+// What went wrong, for the exit status: SkipWithError only prints, and a
+// check that cannot fail the run is no check.
+std::vector<std::string> bledyPomiarow;
+
+void zglosBlad(benchmark::State& stan, const std::string& przyczyna)
+{
+    stan.SkipWithError(przyczyna.c_str());
+    bledyPomiarow.push_back(przyczyna);
+}
+
 enum class Uklad { posortowane, losowe, odwrocone };
 
 std::vector<std::int32_t> stoLiczb(Uklad uklad)
@@ -199,7 +209,7 @@ void programIMiarka(benchmark::State& stan, const std::string& liniaLiczb, int i
                 rusage zuzycie{};
                 const auto poczatek = std::chrono::steady_clock::now();
                 if (uruchom({program}, wejscie.sciezka(), wyjscie.sciezka().c_str(), "/dev/null", zuzycie) != 0) {
-                    stan.SkipWithError("a run did not exit with status 0");
+                    zglosBlad(stan, std::string(program) + " did not exit with status 0");
                     return;
                 }
                 najszybciej[ktory] = std::min<std::chrono::duration<double>>(
@@ -207,7 +217,7 @@ void programIMiarka(benchmark::State& stan, const std::string& liniaLiczb, int i
             }
         }
         if (zawartosc(wyjscieProgramu.sciezka()) != zawartosc(wyjscieMiarki.sciezka())) {
-            stan.SkipWithError("the yardstick's output differs from the program's");
+            zglosBlad(stan, "the yardstick's output differs from the program's");
             return;
         }
         stan.SetIterationTime(najszybciej[0].count());
@@ -242,7 +252,7 @@ void instrukcjeProgramu(benchmark::State& stan, const std::string& liniaLiczb)
         const int kod = uruchom({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", SCIEZKA_PROGRAMU},
                                 wejscie.sciezka(), "/dev/null", dziennik.sciezka().c_str(), zuzycie);
         if (kod != 0) {
-            stan.SkipWithError("valgrind --tool=callgrind did not run the program");
+            zglosBlad(stan, "valgrind --tool=callgrind did not run the program");
             return;
         }
     }
@@ -256,7 +266,7 @@ void instrukcjeProgramu(benchmark::State& stan, const std::string& liniaLiczb)
         }
     }
     if (instrukcje <= 0) {
-        stan.SkipWithError("callgrind's log holds no instruction count");
+        zglosBlad(stan, "callgrind counted no instructions");
         return;
     }
     stan.counters["instrukcje"] = instrukcje;
@@ -265,4 +275,16 @@ BENCHMARK_CAPTURE(instrukcjeProgramu, sto_liczb, wierszStuLiczb())->Iterations(1
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const std::string& blad : bledyPomiarow) {
+        std::cerr << "sortowanie_bench: " << blad << '\n';
+    }
+    return bledyPomiarow.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
