@@ -28,29 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the sortowanie-babelkowe authors <autorzy@s
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the dependencies off the executable, which CPack
-# finds with file. Without file CPack fails only once the program is built,
-# with an error that names neither; without dpkg-shlibdeps it says a word
-# and makes a package that depends on nothing, not even the C library. So a
-# build for the package (the deb preset) looks for both first, and stops
-# with what to install.
+# finds with file; cmake/pakiet-narzedzia.cmake has made sure of both.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-option(SORTOWANIE_PAKIET_DEB "This build makes the Debian package: stop at once without the tools it needs" OFF)
-if(SORTOWANIE_PAKIET_DEB)
-    set(sortowanie_brakujace)
-    foreach(narzedzie file dpkg-shlibdeps)
-        unset(sortowanie_narzedzie)
-        # On PATH alone, where Debian puts both, so that a test can hide one.
-        find_program(sortowanie_narzedzie ${narzedzie} NO_CACHE NO_CMAKE_SYSTEM_PATH)
-        if(NOT sortowanie_narzedzie)
-            list(APPEND sortowanie_brakujace ${narzedzie})
-        endif()
-    endforeach()
-    if(sortowanie_brakujace)
-        list(JOIN sortowanie_brakujace " or " sortowanie_brakujace)
-        # The space before the text keeps CMake from breaking it into lines.
-        message(FATAL_ERROR " The Debian package needs the programs file and dpkg-shlibdeps, and this system has no ${sortowanie_brakujace}: scripts/instaluj-zaleznosci pakiet installs them.")
-    endif()
-endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive bubble sort of integers, step by step, in Polish")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[
 sortowanie-babelkowe asks for one line of whole numbers separated by

@@ -18,9 +18,8 @@ tar -C "$zrodla" --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$rob
 for brak in file dpkg-shlibdeps; do
     rm -rf "$roboczy/zrodla/build" "$roboczy/bin"
     mkdir "$roboczy/bin"
-    for program in /usr/bin/*; do
-        [[ ${program##*/} == "$brak" ]] || ln -s "$program" "$roboczy/bin/"
-    done
+    ln -s /usr/bin/* "$roboczy/bin/"
+    rm "$roboczy/bin/$brak"
 
     if (cd "$roboczy/zrodla" && PATH=$roboczy/bin cmake --workflow --preset deb) >"$roboczy/wyjscie" 2>&1; then
         echo "without $brak, cmake --workflow --preset deb succeeded" >&2
