@@ -64,6 +64,19 @@ touch $roboczy/nie-powinno-byc
 zawiera "$roboczy/dokument.md:3: this command failed with exit status 1:"
 [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command after the failing one ran"
 
+# Each document has a shell of its own, which starts at the top of the
+# repository: a command that sets the runner's own variables and leaves for
+# another folder changes nothing for the runner or for the next document,
+# both named from the folder the runner was started in.
+printf '%s\n' '```sh' 'cd / && roboczy=/nie sciezka=/nie dokument=/nie tekst= status=1 znacznik= POWLOKA=' '```' \
+    >"$roboczy/pierwszy.md"
+printf '%s\n' '```sh' '[[ -x scripts/uruchom-dokument ]]' '```' >"$roboczy/drugi.md"
+(cd "$roboczy" && "$skrypt" pierwszy.md drugi.md) >"$roboczy/wynik" 2>&1 ||
+    niepowodzenie "a command that set the runner's variables and left its folder broke the run"
+sed -i 's/ in [0-9]* s:/:/' "$roboczy/wynik"
+zawiera "drugi.md:2    ok: [[ -x scripts/uruchom-dokument ]]"
+zawiera "drugi.md: 1 commands run, 0 blocks skipped"
+
 uruchom "\`\`\`sh
 $roboczy/zly-program
 \`\`\`" && niepowodzenie "a program that wrote another session passed"
