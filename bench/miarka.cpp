@@ -3,7 +3,10 @@
 // place, a loop keeps the digits, minus signs and spaces, strtol reads the
 // numbers and stdio writes. No pattern, no C++ streams: what is left is the
 // cost of the work itself, which the program's own figures are set beside.
-// Its output must equal the program's; the benchmark checks that first.
+// Its output must equal the program's; the benchmark checks that first. Its
+// texts are the tests' (teksty_dialogu.hpp), not the program's own.
+#include "teksty_dialogu.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -44,12 +47,14 @@ bool nastepnaLiczba(const char** tekst, long* liczba)
 
 int main()
 {
-    wypiszLinie("\n\n\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m");
+    (void)std::printf("\n\n%s%s", teksty::kolorTytulu, teksty::tytul);
+    wypiszLinie(teksty::resetKoloru);
     char* wiersz = nullptr;
     std::size_t pojemnosc = 0;
     ssize_t dlugosc = 0;
     while (dlugosc == 0) {
-        wypiszLinie("\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: ");
+        (void)std::fputs("\n\n", stdout);
+        wypiszLinie(teksty::zachetaDoPodaniaLiczb);
         dlugosc = getline(&wiersz, &pojemnosc, stdin);
         if (dlugosc > 0 && wiersz[dlugosc - 1] == '\n') {
             --dlugosc;
@@ -68,7 +73,7 @@ int main()
         }
     }
     oczyszczone[ile] = '\0';
-    (void)std::fputs("\n\nZawartość danych po oczyszczeniu: ", stdout);
+    (void)std::printf("\n\n%s", teksty::naglowekOczyszczonychDanych);
     wypiszLinie(oczyszczone);
 
     long liczby[100];
@@ -79,10 +84,11 @@ int main()
     }
     long pominieta = 0;
     if (rozmiar == 100 && nastepnaLiczba(&tekst, &pominieta)) {
-        wypiszLinie("\n\nUwaga: tablica mieści najwyżej 100 liczb; dalsze liczby pominięto.");
+        (void)std::fputs("\n\n", stdout);
+        wypiszLinie(teksty::uwagaOPominietychLiczbach);
     }
 
-    (void)std::fputs("\n\nZawartość tablicy nieposortowanej: ", stdout);
+    (void)std::printf("\n\n%s", teksty::naglowekTablicyNieposortowanej);
     wypiszLiczby(liczby, rozmiar);
     for (bool zamiana = true; zamiana;) {
         zamiana = false;
@@ -95,10 +101,11 @@ int main()
             }
         }
     }
-    (void)std::fputs("\n\nZawartość tablicy posortowanej: \033[1;32;40m", stdout);
+    (void)std::printf("\n\n%s%s", teksty::naglowekTablicyPosortowanej, teksty::kolorPosortowanych);
     wypiszLiczby(liczby, rozmiar);
-    wypiszLinie("\033[0m\n");
-    wypiszLinie("Naciśnij ENTER, aby zakończyć...");
+    (void)std::fputs(teksty::resetKoloru, stdout);
+    wypiszLinie("\n");
+    wypiszLinie(teksty::zachetaDoZakonczenia);
     (void)std::getchar();
 
     std::free(oczyszczone);

@@ -2,6 +2,7 @@
 // input, its whole standard output compared byte for byte, and its exit status.
 #include "nazwa_przypadku.hpp"
 #include "proces.hpp"
+#include "teksty_dialogu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,16 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string tytul = "\n\n\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m\n";
-const std::string zacheta = "\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: \n";
-const std::string uwaga = "\n\nUwaga: tablica mieści najwyżej 100 liczb; dalsze liczby pominięto.\n";
-const std::string bladZapisu = "Błąd zapisu na standardowe wyjście.\n";
+// Every message but the closing prompt leaves two empty lines above it.
+std::string komunikat(const std::string& tekst)
+{
+    return "\n\n" + tekst + '\n';
+}
+
+const std::string tytul = komunikat(teksty::kolorTytulu + std::string(teksty::tytul) + teksty::resetKoloru);
+const std::string zacheta = komunikat(teksty::zachetaDoPodaniaLiczb);
+const std::string uwaga = komunikat(teksty::uwagaOPominietychLiczbach);
+const std::string bladZapisu = teksty::bladZapisu + "\n"s;
 
 // Numbers as the table line shows them: each followed by one space.
 std::string wierszTablicy(const std::string& liczby)
@@ -35,13 +42,15 @@ std::string dialog(const std::string& oczyszczone, const std::string& nieposorto
     for (int i = 0; i < ileZachet; ++i) {
         tekst += zacheta;
     }
-    tekst += "\n\nZawartość danych po oczyszczeniu: " + oczyszczone + '\n';
+    tekst += komunikat(teksty::naglowekOczyszczonychDanych + oczyszczone);
     if (zUwaga) {
         tekst += uwaga;
     }
-    tekst += "\n\nZawartość tablicy nieposortowanej: " + wierszTablicy(nieposortowane) + '\n';
-    tekst += "\n\nZawartość tablicy posortowanej: \033[1;32;40m" + wierszTablicy(posortowane) + '\n';
-    return tekst + "\033[0m\n\nNaciśnij ENTER, aby zakończyć...\n";
+    tekst += komunikat(teksty::naglowekTablicyNieposortowanej + wierszTablicy(nieposortowane));
+    tekst += komunikat(teksty::naglowekTablicyPosortowanej + std::string(teksty::kolorPosortowanych) +
+                       wierszTablicy(posortowane));
+    // The reset stands at the start of the line after the numbers.
+    return tekst + teksty::resetKoloru + "\n\n" + teksty::zachetaDoZakonczenia + '\n';
 }
 
 // The numbers from `od` to `do_`, counting up or down, separated by spaces.
@@ -103,6 +112,8 @@ TEST_P(Dialog, WritesExactlyTheExpectedOutputAndExitStatus)
     sprawdzRozmowe(GetParam());
 }
 
+// The worked example written out whole, apart from the texts above, so that
+// a fault in the helpers that build the other rows cannot hide.
 const std::string przykladRozmowy = "\n"
                                     "\n"
                                     "\033[1;34;40m===== SORTOWANIE BĄBELKOWE =====\033[0m\n"

@@ -2,6 +2,7 @@
 // before the program waits for input, and the program must wait for ENTER.
 #include "nazwa_przypadku.hpp"
 #include "proces.hpp"
+#include "teksty_dialogu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* zacheta = "Podaj ciąg liczb całkowitych oddzielonych spacją: ";
-constexpr const char* zachetaDoZakonczenia = "Naciśnij ENTER, aby zakończyć...";
 
 struct Polaczenie {
     const char* nazwa;
@@ -34,13 +32,14 @@ TEST_P(Interaktywnie, EachPromptArrivesBeforeTheProgramWaitsAndItEndsOnEnter)
 
     // Nothing is written until the prompt has been read: a prompt left in
     // the buffer while the program blocks on input would never arrive.
-    ASSERT_TRUE(program.czekajNa(zacheta)) << program.wyjscie();
+    ASSERT_TRUE(program.czekajNa(teksty::zachetaDoPodaniaLiczb)) << program.wyjscie();
     program.napisz(polaczenie.enter);
-    ASSERT_TRUE(program.czekajNa(zacheta)) << "an empty line asks again\n" << program.wyjscie();
+    ASSERT_TRUE(program.czekajNa(teksty::zachetaDoPodaniaLiczb)) << "an empty line asks again\n" << program.wyjscie();
 
     program.napisz(std::string("3 x1 2") + polaczenie.enter);
-    ASSERT_TRUE(program.czekajNa(std::string("\033[1;32;40m1 2 3 ") + polaczenie.koniecLinii)) << program.wyjscie();
-    ASSERT_TRUE(program.czekajNa(zachetaDoZakonczenia)) << program.wyjscie();
+    ASSERT_TRUE(program.czekajNa(teksty::kolorPosortowanych + std::string("1 2 3 ") + polaczenie.koniecLinii))
+        << program.wyjscie();
+    ASSERT_TRUE(program.czekajNa(teksty::zachetaDoZakonczenia)) << program.wyjscie();
 
     EXPECT_TRUE(program.czekajNaCzytanieWejscia()) << "the program must wait for ENTER";
 
