@@ -1,6 +1,9 @@
-# The README's session of the program, for the scripts that hold the program
-# against it: the line a person types, and the session as the terminal shows
-# it. Sourced by those scripts from the top of the repository, not run.
+# The README's session of the program, for the scripts and tests that hold
+# the program, its picture and its manual page to it: the line a person
+# types, the session as the terminal shows it, and the check of a program's
+# output against it. Sourced, not run.
+
+readme_sesji=$(dirname "${BASH_SOURCE[0]}")/../README.md
 
 # The line typed at the prompt in the README's session.
 wiersz_sesji='5 3 x8 -1'
@@ -11,6 +14,28 @@ bez_koncowek() { sed 's/ *$//' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
 
 # The README's session as text, the typed line included.
 sesja_z_readme() {
-    awk '/^## A session/ { w = 1 } w && /^```$/ { exit } p { print } w && /^```text$/ { p = 1 }' README.md |
+    awk '/^## A session/ { w = 1 } w && /^```$/ { exit } p { print } w && /^```text$/ { p = 1 }' "$readme_sesji" |
         bez_koncowek
+}
+
+# What the program writes for that line: the session without the line the
+# terminal echoed as the person typed it.
+wyjscie_z_readme() {
+    sesja_z_readme | awk -v w="$wiersz_sesji" '!pominiety && $0 == w { pominiety = 1; next } { print }'
+}
+
+# Holds a program's output, in the file $1, to the README's session, from
+# the two empty lines above its last title on, less the colours. Status 2
+# where the output has no coloured title (the program did not run), 1 with
+# the difference on standard error where it wrote another session.
+sprawdz_sesje() {
+    local oczekiwane tytul
+    oczekiwane=$(wyjscie_z_readme)
+    tytul=$(grep -m 1 . <<<"$oczekiwane")
+    [[ $(tr -d '\0' <"$1") == *$'\e['*"m$tytul"* ]] || return 2
+    diff -u --label "what the README's session shows" --label 'what the program wrote' \
+        <(printf '%s\n' "$oczekiwane") \
+        <(sed 's/\x1b\[[0-9;]*m//g' "$1" |
+            awk -v t="$tytul" '{ w[NR] = $0 } $0 == t { ostatni = NR } END { for (i = ostatni - 2; i <= NR; i++) print w[i] }' |
+            bez_koncowek) >&2 || return 1
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, runs the installed program
-# through one dialogue, renders its manual page, which must raise no
-# warning, and finds the licence beside it. Usage: instalacja.sh BUILD_DIR
+# through the README's session, renders its manual page, which must raise no
+# warning and show that session as its example, and finds the licence beside
+# it. Usage: instalacja.sh BUILD_DIR
 set -euo pipefail
 
 budowa=$1
@@ -22,6 +23,14 @@ fi
 for sekcja in NAZWA SKŁADNIA OPIS 'STATUS WYJŚCIA' PRZYKŁAD; do
     grep -q "^$sekcja\$" "$prefiks/strona.txt" || { echo "the manual page has no section $sekcja" >&2; exit 1; }
 done
+# Its example is the README's session without the empty lines, line for line.
+. "$(dirname "$0")/../scripts/sesja-readme.sh"
+przyklad=$(sesja_z_readme | grep .)
+strona=$(sed 's/^ *//; s/ *$//' "$prefiks/strona.txt")
+if [[ $'\n'$strona$'\n' != *$'\n'$przyklad$'\n'* ]]; then
+    printf "the manual page's example is not the README's session without its empty lines:\n%s\n" "$przyklad" >&2
+    exit 1
+fi
 grep -q '^License: Expat$' "$prefiks/share/doc/sortowanie-babelkowe/copyright" ||
     { echo "no licence in share/doc/sortowanie-babelkowe/copyright" >&2; exit 1; }
 echo "installed program, manual page and licence: OK"

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Runs an installed program through one dialogue and fails unless it sorted
-# the typed line. Usage: rozmowa.sh PROGRAM
+# Runs an installed program through the README's session, the typed line and
+# ENTER on its input, and fails unless it wrote that session.
+# Usage: rozmowa.sh PROGRAM
 set -euo pipefail
+. "$(dirname "$0")/../scripts/sesja-readme.sh"
 
-wyjscie=$(printf '3 x1 2\n\n' | "$1")
-if [[ $wyjscie != *$'Zawartość tablicy posortowanej: \e[1;32;40m1 2 3 '* ]]; then
-    printf '%s did not sort 3 1 2; it wrote:\n%s\n' "$1" "$wyjscie" >&2
+wyjscie=$(mktemp)
+trap 'rm -f "$wyjscie"' EXIT
+printf '%s\n\n' "$wiersz_sesji" | "$1" >"$wyjscie"
+if ! sprawdz_sesje "$wyjscie"; then
+    printf "%s did not write the README's session; it wrote:\n" "$1" >&2
+    cat "$wyjscie" >&2
     exit 1
 fi
