@@ -19,7 +19,7 @@ for brak in file dpkg-shlibdeps; do
     rm -rf "$roboczy/zrodla/build" "$roboczy/bin"
     mkdir "$roboczy/bin"
     ln -s /usr/bin/* "$roboczy/bin/"
-    rm "$roboczy/bin/$brak"
+    rm -f "$roboczy/bin/$brak"
 
     if (cd "$roboczy/zrodla" && PATH=$roboczy/bin cmake --workflow --preset deb) >"$roboczy/wyjscie" 2>&1; then
         echo "without $brak, cmake --workflow --preset deb succeeded" >&2
