@@ -41,9 +41,11 @@ sorted numbers in colour, then waits for ENTER.
 All its messages and its manual page are in Polish. It is meant for
 teaching: a small console program that shows each stage of its work.]])
 
-# Nothing in the package depends on the builder's umask: its directories
-# are 0755 (its files take their modes from the install rules) and the
-# members of the archive itself 0644.
+# Nothing in the package depends on the builder's umask. CPack takes the
+# modes of the package's folders from the folders it creates, which under
+# umask 002 (the default for users on Ubuntu) are group-writable, so they
+# are set to 0755 here (the files take theirs from the install rules), and
+# the members of the archive itself to 0644 after it is written.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/pakiet-tryby.cmake)
