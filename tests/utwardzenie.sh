@@ -33,7 +33,9 @@ grep -q '__stack_chk_fail' <<<"$symbole" ||
 
 ochrona=
 for obiekt in "$@"; do
-    case $(readelf -hW "$obiekt") in
+    # An object that cannot be read fails here rather than go unchecked.
+    naglowek_obiektu=$(readelf -hW "$obiekt")
+    case $naglowek_obiektu in
     *'Machine:'*X86-64*) ochrona='x86 feature: IBT, SHSTK' opcja=-fcf-protection=full ;;
     *'Machine:'*AArch64*) ochrona='AArch64 feature: BTI, PAC' opcja=-mbranch-protection=standard ;;
     *) continue ;;
