@@ -38,7 +38,9 @@ std::vector<std::string> bledyPomiarow;
 
 void zglosBlad(benchmark::State& stan, const std::string& przyczyna)
 {
-    stan.SkipWithError(przyczyna.c_str());
+    // Debian 12's Google Benchmark (1.7) takes only a const char*; later
+    // ones take the string itself.
+    stan.SkipWithError(przyczyna.c_str()); // NOLINT(readability-redundant-string-cstr)
     bledyPomiarow.push_back(przyczyna);
 }
 
