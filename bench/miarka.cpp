@@ -22,6 +22,12 @@ void wypiszLinie(const char* tekst)
     (void)std::fflush(stdout);
 }
 
+// Every message but the closing prompt starts after two empty lines.
+void zacznijKomunikat(const char* tekst, const char* dalej = "")
+{
+    (void)std::printf("\n\n%s%s", tekst, dalej);
+}
+
 void wypiszLiczby(const long* liczby, int ile)
 {
     for (int i = 0; i < ile; ++i) {
@@ -47,14 +53,14 @@ bool nastepnaLiczba(const char** tekst, long* liczba)
 
 int main()
 {
-    (void)std::printf("\n\n%s%s", teksty::kolorTytulu, teksty::tytul);
+    zacznijKomunikat(teksty::kolorTytulu, teksty::tytul);
     wypiszLinie(teksty::resetKoloru);
     char* wiersz = nullptr;
     std::size_t pojemnosc = 0;
     ssize_t dlugosc = 0;
     while (dlugosc == 0) {
-        (void)std::fputs("\n\n", stdout);
-        wypiszLinie(teksty::zachetaDoPodaniaLiczb);
+        zacznijKomunikat(teksty::zachetaDoPodaniaLiczb);
+        wypiszLinie("");
         dlugosc = getline(&wiersz, &pojemnosc, stdin);
         if (dlugosc > 0 && wiersz[dlugosc - 1] == '\n') {
             --dlugosc;
@@ -73,7 +79,7 @@ int main()
         }
     }
     oczyszczone[ile] = '\0';
-    (void)std::printf("\n\n%s", teksty::naglowekOczyszczonychDanych);
+    zacznijKomunikat(teksty::naglowekOczyszczonychDanych);
     wypiszLinie(oczyszczone);
 
     long liczby[100];
@@ -84,11 +90,11 @@ int main()
     }
     long pominieta = 0;
     if (rozmiar == 100 && nastepnaLiczba(&tekst, &pominieta)) {
-        (void)std::fputs("\n\n", stdout);
-        wypiszLinie(teksty::uwagaOPominietychLiczbach);
+        zacznijKomunikat(teksty::uwagaOPominietychLiczbach);
+        wypiszLinie("");
     }
 
-    (void)std::printf("\n\n%s", teksty::naglowekTablicyNieposortowanej);
+    zacznijKomunikat(teksty::naglowekTablicyNieposortowanej);
     wypiszLiczby(liczby, rozmiar);
     for (bool zamiana = true; zamiana;) {
         zamiana = false;
@@ -101,7 +107,7 @@ int main()
             }
         }
     }
-    (void)std::printf("\n\n%s%s", teksty::naglowekTablicyPosortowanej, teksty::kolorPosortowanych);
+    zacznijKomunikat(teksty::naglowekTablicyPosortowanej, teksty::kolorPosortowanych);
     wypiszLiczby(liczby, rozmiar);
     (void)std::fputs(teksty::resetKoloru, stdout);
     wypiszLinie("\n");
