@@ -27,15 +27,17 @@ wyjscie_z_readme() {
 # Holds a program's output, in the file $1, to the README's session, from
 # the two empty lines above its last title on, less the colours. Status 2
 # where the output has no coloured title (the program did not run), 1 with
-# the difference on standard error where it wrote another session.
+# the difference on standard error where it wrote another session, 3 where
+# the README or the output could not be read. Callers test its status, which
+# turns off set -e inside, so each step says itself whether it failed.
 sprawdz_sesje() {
-    local oczekiwane tytul
-    oczekiwane=$(wyjscie_z_readme)
-    tytul=$(grep -m 1 . <<<"$oczekiwane")
-    [[ $(tr -d '\0' <"$1") == *$'\e['*"m$tytul"* ]] || return 2
+    local oczekiwane tytul wyjscie wypisane
+    oczekiwane=$(wyjscie_z_readme) && tytul=$(grep -m 1 . <<<"$oczekiwane") &&
+        wyjscie=$(tr -d '\0' <"$1") || return 3
+    [[ $wyjscie == *$'\e['*"m$tytul"* ]] || return 2
+    wypisane=$(sed 's/\x1b\[[0-9;]*m//g' "$1" |
+        awk -v t="$tytul" '{ w[NR] = $0 } $0 == t { ostatni = NR } END { for (i = ostatni - 2; i <= NR; i++) print w[i] }' |
+        bez_koncowek) || return 3
     diff -u --label "what the README's session shows" --label 'what the program wrote' \
-        <(printf '%s\n' "$oczekiwane") \
-        <(sed 's/\x1b\[[0-9;]*m//g' "$1" |
-            awk -v t="$tytul" '{ w[NR] = $0 } $0 == t { ostatni = NR } END { for (i = ostatni - 2; i <= NR; i++) print w[i] }' |
-            bez_koncowek) >&2 || return 1
+        <(printf '%s\n' "$oczekiwane") <(printf '%s\n' "$wypisane") >&2 || return 1
 }

@@ -40,7 +40,8 @@ for obiekt in "$@"; do
     *'Machine:'*AArch64*) ochrona='AArch64 feature: BTI, PAC' opcja=-mbranch-protection=standard ;;
     *) continue ;;
     esac
-    grep -qF "$ochrona" <<<"$(readelf -nW "$obiekt")" ||
+    uwagi_obiektu=$(readelf -nW "$obiekt")
+    grep -qF "$ochrona" <<<"$uwagi_obiektu" ||
         bledy+=("$obiekt: no control-flow protection ($opcja)")
 done
 
