@@ -2,7 +2,9 @@
 # scripts/uruchom-dokument runs a document's shell blocks as a reader types
 # them: every command, in order, in one shell; a failing one stops the run
 # with the document's line; the program's output is held to the README's
-# session; a block marked as not run is skipped and said so.
+# session; a block marked as not run is skipped and said so. It runs what a
+# renderer shows as a shell block and nothing else, fails a document whose
+# blocks it cannot place, and ends all it started when it is ended.
 # Usage: uruchom-dokument.sh PROGRAM
 set -euo pipefail
 
@@ -82,4 +84,100 @@ $roboczy/zly-program
 \`\`\`" && niepowodzenie "a program that wrote another session passed"
 zawiera "$roboczy/dokument.md:2: the program did not write the README's session:"
 zawiera "+Zawartość tablicy posortowanej: -1 3 8 5"
+
+# What a renderer shows as a shell block runs, and nothing else: not a block
+# in an HTML comment, not a ```sh line in a longer fence of text, not the
+# prose after a block closed at another indentation; an indented block's
+# lines lose the fence's indentation where they have it, and keep the rest.
+uruchom "\`\`\`sh
+cd $roboczy
+echo widoczny >>uruchomione
+\`\`\`
+<!--
+\`\`\`sh
+echo z-komentarza >>uruchomione
+\`\`\`
+-->
+\`\`\`\`text
+\`\`\`sh
+echo z-tekstu >>uruchomione
+\`\`\`
+\`\`\`\`
+  \`\`\`sh
+  echo zamkniety-inaczej >>uruchomione
+\`\`\`
+false
+   ~~~sh
+ echo jedna-spacja >>uruchomione
+      echo szesc-spacji >>uruchomione
+   ~~~" || niepowodzenie "a document whose shown blocks all pass failed"
+uruchomione=$(<"$roboczy/uruchomione")
+[[ $uruchomione == $'widoczny\nzamkniety-inaczej\njedna-spacja\nszesc-spacji' ]] ||
+    niepowodzenie "these ran: ${uruchomione//$'\n'/, }"
+sed -i 's/ in [0-9]* s:/:/' "$roboczy/wynik"
+zawiera "$roboczy/dokument.md:20   ok: echo jedna-spacja >>uruchomione"
+zawiera "$roboczy/dokument.md:21   ok:    echo szesc-spacji >>uruchomione"
+
+# A document the runner cannot read as a renderer does, or a program that
+# wrote no session, fails the run, which names the line; nothing runs before
+# a fault the reading finds.
+printf '#!/bin/sh\n' >"$roboczy/sortowanie-babelkowe"
+chmod +x "$roboczy/sortowanie-babelkowe"
+# Each case: the line and message, then the document, its lines split at |.
+dotyk="touch $roboczy/nie-powinno-byc"
+przypadki=(
+    "3: the block ends in a command that goes on with a backslash"
+    "\`\`\`sh|$dotyk|echo a \\|\`\`\`"
+    "1: a fenced block that never closes, which runs to the end of the document"
+    "\`\`\`sh|$dotyk"
+    "2: this command starts the program, but its output holds no session of it:"
+    "\`\`\`sh|$roboczy/sortowanie-babelkowe|$dotyk|\`\`\`"
+    "3: a fence or HTML inside a list item, which the runner does not follow: move it out of the list"
+    "1. Build:||   \`\`\`sh|   $dotyk|   \`\`\`"
+    "1: a shell block inside a block quote, which the runner does not follow: move it out of the quote"
+    "> \`\`\`sh|> $dotyk|> \`\`\`"
+    "2: a fence or HTML right under the HTML of line 1, which a renderer may take for HTML: leave an empty line between"
+    "<div>|\`\`\`sh|$dotyk|\`\`\`|</div>"
+)
+for ((i = 0; i < ${#przypadki[@]}; i += 2)); do
+    uruchom "${przypadki[i + 1]//|/$'\n'}" && niepowodzenie "this passed: ${przypadki[i + 1]}"
+    zawiera "$roboczy/dokument.md:${przypadki[i]}"
+    [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command ran: ${przypadki[i + 1]}"
+done
+
+# The runner ended by a signal, even KILL, while a command sleeps: within 5 s
+# nothing the document started runs, whether it lost its parent and its
+# environment but kept the shell's session, left the session and its parent
+# (setsid -f), or left the session and its environment but kept its parent.
+sen="^sleep 1000\.$$[1-4]\$"
+printf '%s\n' '```sh' "(env -i sleep 1000.${$}1 &); setsid -f sleep 1000.${$}2; env -i setsid sleep 1000.${$}3 & sleep 1000.${$}4" '```' \
+    >"$roboczy/dokument.md"
+# Usage: czekaj_na COUNT. Waits up to 5 s for COUNT of the document's sleeps
+# to run.
+czekaj_na() {
+    local i liczba
+    for ((i = 0; i < 50; i++)); do
+        liczba=$(pgrep -fc "$sen") || (($? == 1)) || return 2
+        ((liczba != $1)) || return 0
+        sleep 0.1
+    done
+    return 1
+}
+for sygnal in TERM:143 HUP:129 KILL:137; do
+    "$skrypt" "$roboczy/dokument.md" >"$roboczy/wynik" 2>&1 &
+    uruchamiacz=$!
+    czekaj_na 4 || {
+        kill "$uruchamiacz" || true
+        niepowodzenie "the document's four sleeps did not start"
+    }
+    kill -s "${sygnal%:*}" "$uruchamiacz"
+    wait "$uruchamiacz" 2>/dev/null && status=0 || status=$?
+    ((status == ${sygnal#*:})) || niepowodzenie "the runner ended by ${sygnal%:*} exited with $status"
+    czekaj_na 0 || {
+        pozostale=$(pgrep -af "$sen") || true
+        pids=$(pgrep -f "$sen") || true
+        [[ -z $pids ]] || kill -KILL $pids || true
+        niepowodzenie "5 s after ${sygnal%:*} to the runner these still ran: $pozostale"
+    }
+done
 echo "the documents' commands run as written: OK"
