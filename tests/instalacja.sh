@@ -4,6 +4,7 @@
 # warning and show that session as its example, and finds the licence beside
 # it. Usage: instalacja.sh BUILD_DIR
 set -euo pipefail
+shopt -s inherit_errexit
 
 budowa=$1
 prefiks=$(mktemp -d)
@@ -21,13 +22,14 @@ if [[ -n $ostrzezenia ]]; then
     exit 1
 fi
 for sekcja in NAZWA SKŁADNIA OPIS 'STATUS WYJŚCIA' PRZYKŁAD; do
-    grep -q "^$sekcja\$" "$prefiks/strona.txt" || { echo "the manual page has no section $sekcja" >&2; exit 1; }
+    grep -qxF -- "$sekcja" "$prefiks/strona.txt" || { echo "the manual page has no section $sekcja" >&2; exit 1; }
 done
-# Its example is the README's session without the empty lines, line for line.
+# Its example is the README's session without the empty lines, line for line,
+# as text: quoted, so that no * or [ in it counts as a pattern.
 . "$(dirname "$0")/../scripts/sesja-readme.sh"
 przyklad=$(sesja_z_readme | grep .)
 strona=$(sed 's/^ *//; s/ *$//' "$prefiks/strona.txt")
-if [[ $'\n'$strona$'\n' != *$'\n'$przyklad$'\n'* ]]; then
+if [[ $'\n'$strona$'\n' != *$'\n'"$przyklad"$'\n'* ]]; then
     printf "the manual page's example is not the README's session without its empty lines:\n%s\n" "$przyklad" >&2
     exit 1
 fi

@@ -8,6 +8,7 @@
 # Each case runs the preset in a copy of the source, with a PATH that holds
 # everything in /usr/bin but the one program.
 set -euo pipefail
+shopt -s inherit_errexit
 
 zrodla=$1
 roboczy=$(mktemp -d)
@@ -32,7 +33,10 @@ for brak in file dpkg-shlibdeps; do
         [[ $narzedzie != "$brak" && -e $roboczy/bin/$narzedzie ]] || brakujace+=("$narzedzie")
     done
     linia="The Debian package needs the programs file and dpkg-shlibdeps, and this system has no ${brakujace[0]}${brakujace[1]:+ or ${brakujace[1]}}: scripts/instaluj-zaleznosci pakiet installs them."
-    if ! sed 's/^ *//' "$roboczy/wyjscie" | grep -qxF "$linia" || grep -q 'CPack Error' "$roboczy/wyjscie"; then
+    # The output is read whole before grep looks at it: grep -q stops at the
+    # first match, and a command still writing to it would fail on SIGPIPE.
+    wyjscie=$(sed 's/^ *//' "$roboczy/wyjscie")
+    if ! grep -qxF -- "$linia" <<<"$wyjscie" || grep -q 'CPack Error' "$roboczy/wyjscie"; then
         printf 'without %s, the deb preset did not stop with the line\n%s\nIt wrote:\n' "$brak" "$linia" >&2
         cat "$roboczy/wyjscie" >&2
         exit 1
