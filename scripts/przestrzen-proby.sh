@@ -12,25 +12,32 @@
 # file-system uids and gids, and its groups, for as long as it lives. That
 # is what makes the root inside no root here: a process keeps the ids it
 # has until it changes them, and the root inside may trace and so drive any
-# process whose credentials belong to its user namespace, even one it can
-# only name through the machine's /proc that its mount namespace copied, so
-# one such process with this machine's uid 0 would be this machine's root
-# for whoever is root inside. So nothing with this machine's ids ever enters
+# process whose credentials belong to its user namespace, so one such
+# process with this machine's uid 0 would be this machine's root for
+# whoever is root inside. So nothing with this machine's ids ever enters
 # that namespace: the first process is started with the block's ids and
 # makes the namespaces itself (as any account may), and whatever enters
 # them takes the block's ids before it does. The processes of this machine's
 # root that work on the system's files stay in this machine's user
-# namespace, where the root inside has no right over them.
+# namespace, where the root inside has no right over them, and outside the
+# system's folder, which only this machine's root writes.
+#
+# What the inside sees of this machine: the system alone. Once it is made,
+# the system is the root of the mount namespace and nothing else stays
+# mounted there, so no process inside has this machine's files, its /proc
+# or its other processes in view, and the inside can leave nothing on this
+# machine's disks but in the system's folder, which goes with the trial.
+# Its /dev is its own: the harmless devices (null, zero, full, random,
+# urandom, tty), and a /dev/pts, /dev/shm and /dev/mqueue of its own
+# instance, so that its shared memory, message queues and System V IPC
+# objects end with it, and no terminal of this machine is in its view. It
+# keeps nothing for a later run: the cached base is this machine's root's.
 #
 # What the machine's other users can reach: nothing.
 # - Its setuid programs raise no one to root here, and no account here
 #   shares an id with a process inside, so none can reach the system
 #   through /proc/PID/root of one either. The system lives in a folder only
 #   root and the root inside may enter.
-# - Its /dev is its own: the harmless devices (null, zero, full, random,
-#   urandom, tty), and a /dev/pts, /dev/shm and /dev/mqueue of its own
-#   instance, so that its shared memory, message queues and System V IPC
-#   objects end with it, and no terminal of this machine is in its view.
 # - It shares the machine's network, as its downloads need. So any account
 #   here can reach an abstract socket a process inside listens on: the
 #   picture's X server asks for a key (scripts/zrob-zrzut-sesji says so),
@@ -51,21 +58,26 @@
 #
 # What the inside holds of the caller: its output alone. The script closes
 # every descriptor it was given but its output, takes its input from
-# /dev/null, and passes its output through cat, so no process inside holds
-# the caller's terminal, files or sockets. Each process started inside has a
-# session of its own and no controlling terminal; one that shared a terminal
-# could type into it (TIOCSTI), which sudo prevents the same way.
+# /dev/null, passes its output through cat, starts every command from an
+# empty environment and leaves the caller's session keyring for one of its
+# own, so no process inside holds the caller's terminal, files, sockets,
+# variables or keys. Each process started inside has a session of its own
+# and no controlling terminal; one that shared a terminal could type into it
+# (TIOCSTI), which sudo prevents the same way.
 #
 # However it ends, it leaves nothing running and nothing locked. Whatever
 # runs in the namespaces ends with their first process, which the kernel
-# kills when the script dies, even by SIGKILL. INT, TERM, HUP and a broken
-# output end the script through its clean-up, which no further signal
-# stops: each command here runs in the background and is waited for, so a
-# signal acts at once. The clean-up survives a signal to the script's whole
-# process group, as timeout(1), a CI runner's cancel or a terminal's hangup
-# sends: the relays of its output ignore it, and a write to an output that
-# died does not end the clean-up. The next run of a release removes what a
-# killed one left in /var/tmp.
+# kills when the script dies, even by SIGKILL; the root inside may trace the
+# first process and keep it from that, and the next run that takes the
+# block kills it. What the script runs here dies with it too. INT, TERM,
+# HUP and a broken output end the script through its clean-up, which no
+# further signal stops: each command here that may take long runs in the
+# background and is waited for, so a signal acts at once. The clean-up
+# survives a signal to the script's whole process group, as timeout(1), a
+# CI runner's cancel or a terminal's hangup sends: the relays of its output
+# ignore it, a write to an output that died does not end the clean-up, and
+# a relay whose pipe something still holds gets 5 s. The next run of a
+# release removes what a killed one left in /var/tmp.
 
 wspolna=/var/cache/sortowanie-babelkowe
 
@@ -78,43 +90,65 @@ zamknij_zamki() {
     done
 }
 
-# Closes every descriptor but the standard three and bash's own, 255, the
-# script it reads: the caller's, and, at the end, the locks and the copies
-# bash keeps of an output redirected for a function that a signal cut short.
+# Closes every descriptor but the standard three and bash's own, the script
+# it reads, which are the ones it was started with close-on-exec: the
+# caller's (a caller's 255 among them: bash then reads from another), and,
+# at the end, the locks and the copies bash keeps of an output redirected
+# for a function that a signal cut short.
+declare -A wlasne_bash=()
 zamknij_deskryptory() {
     local fd n
     for fd in /proc/$$/fd/*; do
         n=${fd##*/}
-        ((n <= 2 || n == 255)) || exec {n}>&-
+        ((n <= 2)) || [[ -n ${wlasne_bash[$n]:-} ]] || exec {n}>&-
     done
 }
 
-# Each command here runs in the background, without the locks, and is
-# waited for, so that a signal reaches the script's trap at once, not once
-# the command has ended. A failure returns its status to the caller, whose
-# line the error trap names.
+# Runs the command that follows $1 in place of this subshell, so that the
+# kernel kills it when the shell $1, its parent, dies (PR_SET_PDEATHSIG; it
+# checks after the request that its parent still lives, since the kernel
+# does not signal a death that came before).
+ginie_z() {
+    local rodzic=$1
+    shift
+    exec setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@"' sh "$rodzic" "$@"
+}
+# Each command here that may take long runs in the background, without the
+# locks, and is waited for, so that a signal reaches the script's trap at
+# once, not once the command has ended; it dies with the shell that started
+# it. A failure returns its status to the caller, whose line the error trap
+# names.
 w_tle() {
-    (zamknij_zamki && exec "$@") 0<&0 &
+    local rodzic=$BASHPID
+    (zamknij_zamki && ginie_z "$rodzic" "$@") 0<&0 &
     wait "$!"
 }
+# What starts or enters the namespaces starts from an empty environment.
+czyste_srodowisko=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin)
 
 # The mounts of this machine's mount namespace, by id, and the pipes and
 # sockets the caller gave, by device and inode: what the self-check must not
-# find inside.
+# find inside. What the caller gives beside its output stays outside: its
+# descriptors, its environment (every command of the trial starts from an
+# empty one) and its session keyring, which a process inside would possess.
 declare -A montowania_maszyny=() od_wolajacego=()
 odetnij_od_wolajacego() {
-    local fd n id _ mnt cel
+    local fd n id _ flagi cel
     while read -r id _; do
         montowania_maszyny[$id]=1
     done </proc/self/mountinfo
     for fd in /proc/$$/fd/*; do
         n=${fd##*/}
-        mnt=$(sed -n 's/^mnt_id:\t*//p' "/proc/$$/fdinfo/$n" 2>/dev/null) || continue
-        [[ -n $mnt ]] || continue
-        cel=$(stat -L -c '%d:%i' "$fd" 2>/dev/null) || continue
-        [[ -n ${montowania_maszyny[$mnt]:-} ]] || od_wolajacego[$cel]=$n
+        flagi=$(sed -n 's/^flags:\t*//p' "/proc/$$/fdinfo/$n" 2>/dev/null) || continue
+        if ((n > 2 && 8#$flagi & 8#2000000)); then
+            wlasne_bash[$n]=1
+            continue
+        fi
+        cel=$(readlink "$fd") || continue
+        [[ $cel != pipe:* && $cel != socket:* ]] || od_wolajacego[$(stat -L -c '%d:%i' "$fd")]=$n
     done
     zamknij_deskryptory
+    keyctl new_session >/dev/null
     exec </dev/null
     # The relays ignore the signals that end the script, so that they carry
     # its clean-up's messages however the signal was sent.
@@ -172,6 +206,25 @@ zajete_identyfikatory() {
     cat /dev/null "${delegowane[@]}" |
         awk -F : -v od="$1" 'NF == 3 && $2 < od + 65536 && $2 + $3 > od && !n++ { print }'
 }
+# Kills the first process a killed run of the block left, which the block's
+# lock file names: no run holds the block now, so it is a leftover.
+zabij_pozostalosc() {
+    local pid start
+    read -r pid start _ <"$plik_bloku" || return 0
+    [[ $pid =~ ^[0-9]+$ && -n $start ]] || return 0
+    if [[ $(czas_startu "$pid" 2>/dev/null) == "$start" ]]; then
+        echo "== the first process of a killed trial on this block still ran; killed"
+        kill -KILL "$pid"
+        czekaj_az 10 "the killed trial's first process to end" skonczyl_sie "$pid"
+    fi
+}
+# Whether process $1 has ended: it is gone, or a zombie.
+skonczyl_sie() {
+    local stan_procesu litera
+    stan_procesu=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    read -r litera _ <<<"${stan_procesu##*) }"
+    [[ $litera == Z ]]
+}
 wybierz_blok() {
     local blok zajete blokada_id
     for ((blok = 0; ; blok++)); do
@@ -180,8 +233,10 @@ wybierz_blok() {
             exit 1
         fi
         poczatek=$((0x56000000 + blok * 65536))
-        exec {blokada_id}>"$wspolna/identyfikatory-$blok"
+        plik_bloku=$wspolna/identyfikatory-$blok
+        exec {blokada_id}<>"$plik_bloku"
         if flock --nonblock "$blokada_id"; then
+            zabij_pozostalosc
             zajete=$(zajete_identyfikatory "$poczatek")
             if [[ -z $zajete ]]; then
                 zamki+=("$blokada_id")
@@ -192,11 +247,17 @@ wybierz_blok() {
     done
 }
 
-# The trial's folder in /var/tmp, in $dom: only root and the root inside may
-# enter it.
+# The trial's folder in /var/tmp, in $dom: root's, which the root inside
+# may pass through (its group is the block's first id) to the system's own
+# folder, $dom/system, and do nothing else in. So what this machine's root
+# writes and reads there is out of the inside's reach, and no path it uses
+# there can be turned by the inside to another place.
 zrob_katalog() {
     dom=$(mktemp -d "/var/tmp/sortowanie-$1-XXXXXX")
-    chown "$poczatek:$poczatek" "$dom"
+    chgrp "$poczatek" "$dom"
+    chmod 0710 "$dom"
+    mkdir "$dom/system"
+    chown "$poczatek:$poczatek" "$dom/system"
 }
 
 # New user, mount, PID and IPC namespaces whose ids 0-65535 are this
@@ -214,7 +275,7 @@ zrob_katalog() {
 zrob_przestrzen() {
     local od=$1 rodzic moja_przestrzen
     blok_przestrzeni=$od
-    (zamknij_zamki && exec setsid \
+    (zamknij_zamki && cd / && exec setsid "${czyste_srodowisko[@]}" \
         setpriv --reuid="$od" --regid="$od" --clear-groups -- \
         setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@" "$$"' sh "$$" \
         unshare --user --mount --pid --ipc --fork --kill-child -- sh -c '
@@ -239,6 +300,21 @@ zrob_przestrzen() {
     }
     czekaj_az 10 "the namespaces' first process" uchwyt_dziala
     przestrzenie[-1]="$rodzic $uchwyt"
+    # The block's lock file names it, for the next run that takes the block:
+    # a first process that the root inside kept from its parent-death signal
+    # (it may trace it) would outlive this script, and only that run can
+    # know it for a leftover.
+    if ((od != 0)); then
+        printf '%s %s\n' "$uchwyt" "$(czas_startu "$uchwyt")" >"$plik_bloku"
+    fi
+}
+# When process $1 started, in clock ticks since boot: with its number, what
+# names it across time.
+czas_startu() {
+    local stan pola
+    stan=$(<"/proc/$1/stat") || return
+    read -ra pola <<<"${stan##*) }"
+    echo "${pola[19]}"
 }
 # Ends the namespaces of $1, "unshare's process and the first process", with
 # every process in them: unshare first, which would otherwise report the
@@ -252,7 +328,8 @@ zakoncz_przestrzen() {
 # session of their own. The ids are the block's before nsenter enters the
 # user namespace: as the block's first id, the namespace's owner, it may.
 w_przestrzeni() {
-    w_tle setsid --wait setpriv --reuid="$blok_przestrzeni" --regid="$blok_przestrzeni" --clear-groups -- \
+    w_tle setsid --wait "${czyste_srodowisko[@]}" \
+        setpriv --reuid="$blok_przestrzeni" --regid="$blok_przestrzeni" --clear-groups -- \
         nsenter -t "$uchwyt" --user --mount --pid --ipc -S 0 -G 0 -- "$@"
 }
 # Commands as this machine's root in the mount and PID namespaces, who may
@@ -264,18 +341,15 @@ jako_root_maszyny() {
         echo "$0: this machine's root enters no namespace of the block $blok_przestrzeni" >&2
         exit 1
     fi
-    w_tle setsid --wait nsenter -t "$uchwyt" --mount --pid -- "$@"
-}
-# Binds this machine's folder $1 on $2 in the namespaces' mount namespace, as
-# this machine's root, who stays in this machine's user and PID namespaces.
-podlacz_z_maszyny() {
-    w_tle setsid --wait nsenter -t "$uchwyt" --mount -- mount --bind "$1" "$2"
+    w_tle setsid --wait "${czyste_srodowisko[@]}" nsenter -t "$uchwyt" --mount --pid -- "$@"
 }
 
-# The system's /proc, and its /dev: this machine's harmless devices, bound
-# one by one, and the rest of the namespaces' own instance.
+# The system at $1 as a mount of its own, its /proc, and its /dev: this
+# machine's harmless devices, bound one by one, and the rest of the
+# namespaces' own instance.
 zrob_proc_i_dev() {
     w_przestrzeni sh -ec '
+mount --bind "$1" "$1"
 mount -t proc proc "$1/proc"
 dev=$1/dev
 mount -t tmpfs -o nosuid,mode=0755 tmpfs "$dev"
@@ -292,6 +366,32 @@ mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$dev/pts"
 ln -s pts/ptmx "$dev/ptmx"
 mount -t tmpfs -o nosuid,nodev,mode=1777 tmpfs "$dev/shm"
 mount -t mqueue -o nosuid,nodev,noexec mqueue "$dev/mqueue"' sh "$1"
+}
+
+# Makes the system at $1 the root of the namespaces' mount namespace and
+# detaches the rest: from then on, nothing inside has this machine's files or
+# /proc in view, the first process's root and folder included (it was
+# started in /, which pivot_root moves), and every command in the namespaces
+# runs the system's programs. So the root inside reaches no process outside
+# its PID namespace, and can leave nothing on this machine's disks.
+zamknij_w_systemie() {
+    w_przestrzeni sh -ec 'cd "$1" && mkdir .stary-korzen && pivot_root . .stary-korzen' sh "$1"
+    w_przestrzeni umount --lazy /.stary-korzen
+    w_przestrzeni rmdir /.stary-korzen
+}
+
+# Streams this machine's folder $1, read by this machine's root, into the
+# command that follows, which runs in the namespaces and reads a tar on its
+# standard input; less what a top folder dev holds, as a base's device
+# nodes, which the system does not get.
+do_przestrzeni() {
+    local zrodlo=$1 kopia tar_zrodla rodzic=$BASHPID
+    shift
+    exec {kopia}< <(ginie_z "$rodzic" tar -C "$zrodlo" --exclude='./dev/*' -cf - .)
+    tar_zrodla=$!
+    w_przestrzeni "$@" <&"$kopia"
+    exec {kopia}<&-
+    wait "$tar_zrodla"
 }
 
 # Registers the emulator's handler ($wpis, named $nazwa), with C, for the
@@ -334,7 +434,7 @@ obsluga_emulatora() {
         stan_obslugi=$(<"$binfmt/$nazwa")
         flagi=$(sed -n 's/^flags: //p' <<<"$stan_obslugi")
         if [[ $flagi == *C* ]]; then
-            echo "$0: this machine's handler $nazwa has the flag C already, which Debian does not give it, so it is not the machine's own to put back: a trial killed by SIGKILL may have left it (flags: $flagi; reinstalling qemu-user-static registers it anew)" >&2
+            echo "$0: this machine's handler $nazwa has the flag C already, which Debian does not give it, so it is not the machine's own to put back: a trial killed by SIGKILL may have left it (flags: $flagi; echo -1 >$binfmt/$nazwa removes it, and Debian's line for it in /usr/lib/binfmt.d, written to $binfmt/register, puts it back)" >&2
             exit 1
         fi
         stary_wpis=$(awk -v n="$nazwa" '
@@ -408,6 +508,11 @@ sprawdz_przestrzen() {
             echo "  process $proces inside ($(cat "/proc/$proces/comm" 2>/dev/null)) holds ids of this machine's:$obce"
             zle=1
         fi
+        # Its view: the system's root, and nothing of this machine's.
+        if [[ ! /proc/$proces/root -ef $korzen ]]; then
+            echo "  process $proces inside has another root: $(readlink "/proc/$proces/root")"
+            zle=1
+        fi
         # Its terminal and descriptors: none of the caller's and none of this
         # machine's files but /dev/null, which the script gives.
         if ((terminal != 0)); then
@@ -427,10 +532,12 @@ sprawdz_przestrzen() {
                 zle=1
             fi
         done
-        korzen_procesu=$(readlink "/proc/$proces/root") || continue
-        [[ $korzen_procesu != "$korzen" ]] || w_systemie_procesy+=("/proc/$proces")
+        # Every process of the PID namespace has the system for its root.
+        if [[ $(readlink "/proc/$proces/ns/pid" 2>/dev/null) == "$(readlink "/proc/$uchwyt/ns/pid")" ]]; then
+            w_systemie_procesy+=("/proc/$proces")
+        fi
     done
-    ((zle)) || echo "  $zywe processes inside: every one holds the block's ids alone, no terminal and no descriptor from outside"
+    ((zle)) || echo "  $zywe processes inside: every one holds the block's ids alone, has the system for its root, and no terminal or descriptor from outside"
     # The setuid programs, by path and through /proc/PID/root of each process
     # whose root is the system's: every stat must fail. What nobody met is
     # shown for two of them.
@@ -485,7 +592,7 @@ sprawdz_przestrzen() {
 # output that died: each step says for itself whether it failed.
 przestrzenie=() dom= przekaznik=()
 sprzatnij() {
-    local p stan=0 zadania
+    local p i stan=0 zadania stan_procesu litera
     trap '' INT TERM HUP PIPE
     trap - ERR
     set +e
@@ -507,10 +614,23 @@ sprzatnij() {
     # Its mounts were never in this machine's view, so nothing under it is
     # mounted here.
     [[ -z $dom ]] || rm -rf --one-file-system "$dom" || stan=1
-    # The relays end when nothing holds their pipes.
+    # The relays end when nothing holds their pipes, which a process that was
+    # handed one (through a socket, from inside) could keep open: they get 5 s.
     exec >/dev/null 2>&1
     zamknij_deskryptory
-    ((${#przekaznik[@]} == 0)) || wait "${przekaznik[@]}"
+    for ((i = 0; i < 50; i++)); do
+        for p in "${przekaznik[@]}" koniec; do
+            [[ $p == koniec ]] && break 2
+            stan_procesu=$(cat "/proc/$p/stat" 2>/dev/null) || continue
+            read -r litera _ <<<"${stan_procesu##*) }"
+            [[ $litera == Z ]] || break
+        done
+        sleep 0.1
+    done
+    for p in "${przekaznik[@]}"; do
+        kill -KILL "$p" 2>/dev/null
+        wait "$p"
+    done
     ((stan == 0)) || exit "$stan"
 }
 zacznij_sprzatanie() {
