@@ -21,11 +21,12 @@ trap 'rm -rf "$roboczy"' EXIT
 } >"$roboczy/zly-program"
 chmod +x "$roboczy/zly-program"
 
-# Usage: uruchom DOCUMENT_TEXT. Runs the document; its output goes to
+# Usage: uruchom DOCUMENT_TEXT. Runs the document, with a descriptor of the
+# caller's, 9, that its shell must not get; the output goes to
 # $roboczy/wynik.
 uruchom() {
     printf '%s\n' "$1" >"$roboczy/dokument.md"
-    "$skrypt" "$roboczy/dokument.md" >"$roboczy/wynik" 2>&1
+    "$skrypt" "$roboczy/dokument.md" >"$roboczy/wynik" 2>&1 9</dev/null
 }
 niepowodzenie() {
     printf '%s\n' "$1" "it printed:" >&2
@@ -34,14 +35,16 @@ niepowodzenie() {
 }
 zawiera() { grep -qxF -- "$1" "$roboczy/wynik" || niepowodzenie "no line: $1"; }
 
-# Line 4 goes on in line 5; the cd carries over to line 6; the program's
-# session is checked; the marked block is skipped and the text block left.
+# Line 4 goes on in line 5; the cd carries over to line 6; the caller's
+# descriptor is not there; the program's session is checked; the marked
+# block is skipped and the text block left.
 uruchom "# A document
 \`\`\`sh
 cd $roboczy
 echo one \\
   two >wynik-polecenia
 [[ \$(<wynik-polecenia) == 'one two' ]]
+[[ ! -e /dev/fd/9 ]]
 $program
 \`\`\`
 <!-- not run: it addresses another machine -->
@@ -53,9 +56,9 @@ false
 \`\`\`" || niepowodzenie "a document whose commands all pass failed"
 sed -i 's/ in [0-9]* s:/:/' "$roboczy/wynik"
 zawiera "$roboczy/dokument.md:4    ok: echo one   two >wynik-polecenia"
-zawiera "$roboczy/dokument.md:7    ok, the README's session: $program"
-zawiera "$roboczy/dokument.md:10   skipped, not run: it addresses another machine"
-zawiera "$roboczy/dokument.md: 4 commands run, 1 blocks skipped"
+zawiera "$roboczy/dokument.md:8    ok, the README's session: $program"
+zawiera "$roboczy/dokument.md:11   skipped, not run: it addresses another machine"
+zawiera "$roboczy/dokument.md: 5 commands run, 1 blocks skipped"
 
 # A list whose first command fails fails the run, and nothing after it runs.
 uruchom "\`\`\`sh
@@ -78,6 +81,11 @@ printf '%s\n' '```sh' '[[ -x scripts/uruchom-dokument ]]' '```' >"$roboczy/drugi
 sed -i 's/ in [0-9]* s:/:/' "$roboczy/wynik"
 zawiera "drugi.md:2    ok: [[ -x scripts/uruchom-dokument ]]"
 zawiera "drugi.md: 1 commands run, 0 blocks skipped"
+# --pokaz prints a document's name as it is, whatever it holds.
+nazwa='a;|e&\1.md'
+cp "$roboczy/drugi.md" "$roboczy/$nazwa"
+(cd "$roboczy" && "$skrypt" --pokaz "$nazwa") >"$roboczy/wynik" 2>&1 || niepowodzenie "--pokaz failed"
+zawiera "$nazwa:2"$'\t''[[ -x scripts/uruchom-dokument ]]'
 
 uruchom "\`\`\`sh
 $roboczy/zly-program
@@ -132,12 +140,24 @@ przypadki=(
     "\`\`\`sh|$dotyk"
     "2: this command starts the program, but its output holds no session of it:"
     "\`\`\`sh|$roboczy/sortowanie-babelkowe|$dotyk|\`\`\`"
+    "2: this command starts the program, but its output holds no session of it:"
+    "\`\`\`sh|timeout -k 3 5 nice -n 2 $roboczy/\\sortowanie-babelkowe>/dev/null|$dotyk|\`\`\`"
     "3: a fence or HTML inside a list item, which the runner does not follow: move it out of the list"
     "1. Build:||   \`\`\`sh|   $dotyk|   \`\`\`"
     "1: a shell block inside a block quote, which the runner does not follow: move it out of the quote"
     "> \`\`\`sh|> $dotyk|> \`\`\`"
     "2: a fence or HTML right under the HTML of line 1, which a renderer may take for HTML: leave an empty line between"
     "<div>|\`\`\`sh|$dotyk|\`\`\`|</div>"
+    "2: a fence or HTML right under the HTML of line 1, which a renderer may take for HTML: leave an empty line between"
+    "<template title=\">\">|\`\`\`sh|$dotyk|\`\`\`|</template>"
+    "2: a carriage return, which ends a line for a renderer but not for the runner: save the document with line feeds alone"
+    "~~~sh|true "$'\r~~~\r<!--\r'";$dotyk #|~~~|-->"
+    "1: a byte-order mark, which most renderers drop and the runner would read as text: save the document without it"
+    $'\xef\xbb\xbf'"<!--|\`\`\`sh|$dotyk|\`\`\`|-->"
+    "1: an info string whose first word holds & or \\, which a renderer decodes (&#115;h is sh): write the word out"
+    "\`\`\`&#115;h|false|\`\`\`"
+    "2: a line that goes on with a backslash holds a #, and bash does not go on with a comment: move the comment to a line of its own"
+    "\`\`\`sh|true # check \\|false|\`\`\`"
 )
 for ((i = 0; i < ${#przypadki[@]}; i += 2)); do
     uruchom "${przypadki[i + 1]//|/$'\n'}" && niepowodzenie "this passed: ${przypadki[i + 1]}"
@@ -145,39 +165,52 @@ for ((i = 0; i < ${#przypadki[@]}; i += 2)); do
     [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command ran: ${przypadki[i + 1]}"
 done
 
-# The runner ended by a signal, even KILL, while a command sleeps: within 5 s
-# nothing the document started runs, whether it lost its parent and its
-# environment but kept the shell's session, left the session and its parent
-# (setsid -f), or left the session and its environment but kept its parent.
+# The runner ended by a signal, even KILL, sent to it or to its whole
+# process group, while a command sleeps: within 5 s nothing the document
+# started runs, whether it lost its parent and its environment but kept the
+# shell's session, left the session and its parent (setsid -f), or left the
+# session and its environment but kept its parent; and the runner's working
+# folder, made in $roboczy/tmp, is gone.
 sen="^sleep 1000\.$$[1-4]\$"
 printf '%s\n' '```sh' "(env -i sleep 1000.${$}1 &); setsid -f sleep 1000.${$}2; env -i setsid sleep 1000.${$}3 & sleep 1000.${$}4" '```' \
     >"$roboczy/dokument.md"
+mkdir "$roboczy/tmp"
 # Usage: czekaj_na COUNT. Waits up to 5 s for COUNT of the document's sleeps
-# to run.
+# to run and, where COUNT is 0, for $roboczy/tmp to be empty.
 czekaj_na() {
     local i liczba
     for ((i = 0; i < 50; i++)); do
         liczba=$(pgrep -fc "$sen") || (($? == 1)) || return 2
-        ((liczba != $1)) || return 0
+        if ((liczba == $1)) && { (($1 > 0)) || [[ -z $(ls -A "$roboczy/tmp") ]]; }; then
+            return 0
+        fi
         sleep 0.1
     done
     return 1
 }
-for sygnal in TERM:143 HUP:129 KILL:137; do
-    "$skrypt" "$roboczy/dokument.md" >"$roboczy/wynik" 2>&1 &
+# Each case: the signal, the runner's exit status, and to whom it goes. The
+# runner leads a process group of its own, so that a signal to the group
+# reaches it and what it started there, not this script.
+for przypadek in TERM:143:runner HUP:129:runner KILL:137:runner KILL:137:group; do
+    IFS=: read -r sygnal oczekiwany komu <<<"$przypadek"
+    TMPDIR=$roboczy/tmp setsid "$skrypt" "$roboczy/dokument.md" >"$roboczy/wynik" 2>&1 &
     uruchamiacz=$!
     czekaj_na 4 || {
         kill "$uruchamiacz" || true
         niepowodzenie "the document's four sleeps did not start"
     }
-    kill -s "${sygnal%:*}" "$uruchamiacz"
+    if [[ $komu == group ]]; then
+        kill -s "$sygnal" -- "-$uruchamiacz"
+    else
+        kill -s "$sygnal" "$uruchamiacz"
+    fi
     wait "$uruchamiacz" 2>/dev/null && status=0 || status=$?
-    ((status == ${sygnal#*:})) || niepowodzenie "the runner ended by ${sygnal%:*} exited with $status"
+    ((status == oczekiwany)) || niepowodzenie "the runner ended by $sygnal to the $komu exited with $status"
     czekaj_na 0 || {
         pozostale=$(pgrep -af "$sen") || true
         pids=$(pgrep -f "$sen") || true
         [[ -z $pids ]] || kill -KILL $pids || true
-        niepowodzenie "5 s after ${sygnal%:*} to the runner these still ran: $pozostale"
+        niepowodzenie "5 s after $sygnal to the $komu these still ran: $pozostale; left in $roboczy/tmp: $(ls -A "$roboczy/tmp")"
     }
 done
 echo "the documents' commands run as written: OK"
