@@ -27,6 +27,10 @@
 # mounted there, so no process inside has this machine's files, its /proc
 # or its other processes in view, and the inside can leave nothing on this
 # machine's disks but in the system's folder, which goes with the trial.
+# (The first process runs this machine's sleep, started before the system
+# was made the root: its program, a file anyone here may read, is the one
+# thing of this machine the inside may read through /proc/1/exe; under
+# emulation, so is the emulator, which runs its programs.)
 # Its /dev is its own: the harmless devices (null, zero, full, random,
 # urandom, tty), and a /dev/pts, /dev/shm and /dev/mqueue of its own
 # instance, so that its shared memory, message queues and System V IPC
@@ -41,7 +45,9 @@
 # - It shares the machine's network, as its downloads need. So any account
 #   here can reach an abstract socket a process inside listens on: the
 #   picture's X server asks for a key (scripts/zrob-zrzut-sesji says so),
-#   and tmux's socket is a file in a folder of its own.
+#   and tmux's socket is a file in a folder of its own. The other way, the
+#   inside sees this machine's sockets in /proc/net and reaches what listens
+#   on its loopback, as any account here does.
 # - Under emulation, sudo needs the handler's flag C, which gives a foreign
 #   setuid program its owner's rights (Debian registers the handler without
 #   it). The flag is set in a binfmt_misc instance private to the trial's
@@ -207,11 +213,12 @@ zajete_identyfikatory() {
         awk -F : -v od="$1" 'NF == 3 && $2 < od + 65536 && $2 + $3 > od && !n++ { print }'
 }
 # Kills the first process a killed run of the block left, which the block's
-# lock file names: no run holds the block now, so it is a leftover.
+# lock file names, by its number, its start and the boot: no run holds the
+# block now, so it is a leftover.
 zabij_pozostalosc() {
-    local pid start
-    read -r pid start _ <"$plik_bloku" || return 0
-    [[ $pid =~ ^[0-9]+$ && -n $start ]] || return 0
+    local pid start rozruch
+    read -r pid start rozruch _ <"$plik_bloku" || return 0
+    [[ $pid =~ ^[0-9]+$ && -n $start && $rozruch == "$(</proc/sys/kernel/random/boot_id)" ]] || return 0
     if [[ $(czas_startu "$pid" 2>/dev/null) == "$start" ]]; then
         echo "== the first process of a killed trial on this block still ran; killed"
         kill -KILL "$pid"
@@ -305,7 +312,7 @@ zrob_przestrzen() {
     # (it may trace it) would outlive this script, and only that run can
     # know it for a leftover.
     if ((od != 0)); then
-        printf '%s %s\n' "$uchwyt" "$(czas_startu "$uchwyt")" >"$plik_bloku"
+        printf '%s %s %s\n' "$uchwyt" "$(czas_startu "$uchwyt")" "$(</proc/sys/kernel/random/boot_id)" >"$plik_bloku"
     fi
 }
 # When process $1 started, in clock ticks since boot: with its number, what
@@ -324,12 +331,14 @@ zakoncz_przestrzen() {
     kill -KILL "${czesci[@]}" 2>/dev/null || true
     wait "${czesci[0]}" 2>/dev/null || true
 }
-# Commands as the namespaces' root, with this machine's files in view, in a
-# session of their own. The ids are the block's before nsenter enters the
-# user namespace: as the block's first id, the namespace's owner, it may.
+# Commands as the namespaces' root, in a session of their own. The ids are
+# the block's before nsenter enters the user namespace: as the block's first
+# id, the namespace's owner, it may. The change of ids clears the
+# parent-death signal, which is asked for again.
 w_przestrzeni() {
     w_tle setsid --wait "${czyste_srodowisko[@]}" \
         setpriv --reuid="$blok_przestrzeni" --regid="$blok_przestrzeni" --clear-groups -- \
+        setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@"' sh "$BASHPID" \
         nsenter -t "$uchwyt" --user --mount --pid --ipc -S 0 -G 0 -- "$@"
 }
 # Commands as this machine's root in the mount and PID namespaces, who may
@@ -477,14 +486,22 @@ przywroc() {
 # setuid program of the system or of the base. Fails naming what it found.
 sprawdz_przestrzen() {
     local korzen=$1 baza=$2 obcy=("${@:3}") lista procesy=() proces stan_procesu stan terminal
-    local pole a b c d reszta obce zle=0 zywe=0 w_systemie_procesy=() deskryptor n klucz mnt cel
-    local null programy=() program cele=() id dostep=0
+    local pole a b c d reszta obce zle=0 zywe=0 w_systemie_procesy=() deskryptor n klucz mnt cel opis
+    local null programy=() program cele=() id dostep=0 folder
+    local -A montowania_systemu=()
     null=$(stat -L -c '%d:%i' /dev/null)
-    # Every process of the user namespace and of the PID namespace (a
-    # zombie holds nothing; one that ended meanwhile is left out).
+    # The mounts of the system, by id: all the namespaces see.
+    while read -r id _; do
+        montowania_systemu[$id]=1
+    done <"/proc/$uchwyt/mountinfo"
+    # Every process of the user namespace, and the first process with all
+    # its descendants, those of namespaces made inside included (a zombie
+    # holds nothing; one that ended meanwhile is left out).
     lista=$({
         pgrep --ns "$uchwyt" --nslist user || bez_bledu_pgrep || true
-        pgrep --ns "$uchwyt" --nslist pid || bez_bledu_pgrep || true
+        ps -e -o pid=,ppid= | awk -v u="$uchwyt" '
+            { rodzic[$1] = $2 }
+            END { for (p in rodzic) { q = p; while (q != "" && q != u && q > 1) q = rodzic[q]; if (q == u) print p } }'
     } | sort -un)
     mapfile -t procesy <<<"$lista"
     for proces in "${procesy[@]}"; do
@@ -508,13 +525,24 @@ sprawdz_przestrzen() {
             echo "  process $proces inside ($(cat "/proc/$proces/comm" 2>/dev/null)) holds ids of this machine's:$obce"
             zle=1
         fi
-        # Its view: the system's root, and nothing of this machine's.
+        # Its view: the system's root, and a folder of the system's mounts.
         if [[ ! /proc/$proces/root -ef $korzen ]]; then
             echo "  process $proces inside has another root: $(readlink "/proc/$proces/root")"
             zle=1
         fi
-        # Its terminal and descriptors: none of the caller's and none of this
-        # machine's files but /dev/null, which the script gives.
+        if exec {folder}<"/proc/$proces/cwd" 2>/dev/null; then
+            mnt=
+            while read -r klucz reszta; do
+                [[ $klucz != mnt_id: ]] || mnt=$reszta
+            done <"/proc/$BASHPID/fdinfo/$folder"
+            exec {folder}<&-
+            if [[ -z ${montowania_systemu[$mnt]:-} ]]; then
+                echo "  process $proces inside has its folder outside the system: $(readlink "/proc/$proces/cwd")"
+                zle=1
+            fi
+        fi
+        # Its terminal and descriptors: none of the caller's, and no file but
+        # of the system's mounts and /dev/null, which the script gives.
         if ((terminal != 0)); then
             echo "  process $proces inside has a controlling terminal, device $terminal"
             zle=1
@@ -527,10 +555,14 @@ sprawdz_przestrzen() {
             done <"/proc/$proces/fdinfo/$n" 2>/dev/null || continue
             [[ -n $mnt ]] || continue
             cel=$(stat -L -c '%d:%i' "$deskryptor" 2>/dev/null) || continue
-            if [[ -n ${od_wolajacego[$cel]:-} || -n ${montowania_maszyny[$mnt]:-} && $cel != "$null" ]]; then
-                echo "  process $proces inside holds a descriptor from outside: $n -> $(readlink "$deskryptor")"
-                zle=1
+            opis=$(readlink "$deskryptor") || continue
+            if [[ $opis == pipe:* || $opis == socket:* || $opis == anon_inode:* ]]; then
+                [[ -z ${od_wolajacego[$cel]:-} ]] && continue
+            elif [[ $cel == "$null" || -n ${montowania_systemu[$mnt]:-} ]]; then
+                continue
             fi
+            echo "  process $proces inside holds a descriptor from outside: $n -> $opis"
+            zle=1
         done
         # Every process of the PID namespace has the system for its root.
         if [[ $(readlink "/proc/$proces/ns/pid" 2>/dev/null) == "$(readlink "/proc/$uchwyt/ns/pid")" ]]; then
@@ -561,7 +593,8 @@ sprawdz_przestrzen() {
         exit 1
     fi
     for id in "${obcy[@]}"; do
-        setpriv --reuid="$id" --regid="$id" --clear-groups -- env ID="$id" PRZYKLADY="$korzen/usr/bin/sudo $baza/usr/bin/mount" \
+        (cd / && setpriv --reuid="$id" --regid="$id" --clear-groups -- \
+            env -i PATH=/usr/bin:/bin ID="$id" PRZYKLADY="$korzen/usr/bin/sudo $baza/usr/bin/mount" \
             bash -c '
             osiagniete=0
             for cel; do
@@ -573,7 +606,7 @@ sprawdz_przestrzen() {
                 fi
             done
             echo "  the id $ID of this machine: $osiagniete of $# paths to setuid programs reached"
-            ((osiagniete == 0))' bash "${cele[@]}" || dostep=1
+            ((osiagniete == 0))' bash "${cele[@]}") || dostep=1
     done
     if ((zle)); then
         echo "$0: a process inside holds what the trial promised it would not" >&2
@@ -599,6 +632,8 @@ sprzatnij() {
     for p in "${przestrzenie[@]}"; do
         zakoncz_przestrzen "$p"
     done
+    # The block's first process has ended: nothing for the next run to kill.
+    [[ -z ${plik_bloku:-} ]] || : >"$plik_bloku"
     # Every job, unshare's among them where a signal came before its
     # namespaces were recorded; bash would report each.
     zadania=$(jobs -p)
