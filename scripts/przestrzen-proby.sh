@@ -114,10 +114,11 @@ zamknij_deskryptory() {
 # kernel kills it when the shell $1, its parent, dies (PR_SET_PDEATHSIG; it
 # checks after the request that its parent still lives, since the kernel
 # does not signal a death that came before).
+czy_rodzic_zyje='[ "$PPID" = "$1" ] && shift && exec "$@"'
 ginie_z() {
     local rodzic=$1
     shift
-    exec setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@"' sh "$rodzic" "$@"
+    exec setpriv --pdeathsig KILL -- sh -c "$czy_rodzic_zyje" sh "$rodzic" "$@"
 }
 # Each command here that may take long runs in the background, without the
 # locks, and is waited for, so that a signal reaches the script's trap at
@@ -338,7 +339,7 @@ zakoncz_przestrzen() {
 w_przestrzeni() {
     w_tle setsid --wait "${czyste_srodowisko[@]}" \
         setpriv --reuid="$blok_przestrzeni" --regid="$blok_przestrzeni" --clear-groups -- \
-        setpriv --pdeathsig KILL -- sh -c '[ "$PPID" = "$1" ] && shift && exec "$@"' sh "$BASHPID" \
+        setpriv --pdeathsig KILL -- sh -c "$czy_rodzic_zyje" sh "$BASHPID" \
         nsenter -t "$uchwyt" --user --mount --pid --ipc -S 0 -G 0 -- "$@"
 }
 # Commands as this machine's root in the mount and PID namespaces, who may
@@ -625,7 +626,7 @@ sprawdz_przestrzen() {
 # output that died: each step says for itself whether it failed.
 przestrzenie=() dom= przekaznik=()
 sprzatnij() {
-    local p i stan=0 zadania stan_procesu litera
+    local p i stan=0 zadania trwa
     trap '' INT TERM HUP PIPE
     trap - ERR
     set +e
@@ -654,12 +655,11 @@ sprzatnij() {
     exec >/dev/null 2>&1
     zamknij_deskryptory
     for ((i = 0; i < 50; i++)); do
-        for p in "${przekaznik[@]}" koniec; do
-            [[ $p == koniec ]] && break 2
-            stan_procesu=$(cat "/proc/$p/stat" 2>/dev/null) || continue
-            read -r litera _ <<<"${stan_procesu##*) }"
-            [[ $litera == Z ]] || break
+        trwa=false
+        for p in "${przekaznik[@]}"; do
+            skonczyl_sie "$p" || trwa=true
         done
+        $trwa || break
         sleep 0.1
     done
     for p in "${przekaznik[@]}"; do
