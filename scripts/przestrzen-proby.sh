@@ -28,9 +28,10 @@
 # or its other processes in view, and the inside can leave nothing on this
 # machine's disks but in the system's folder, which goes with the trial.
 # (The first process runs this machine's sleep, started before the system
-# was made the root: its program, a file anyone here may read, is the one
-# thing of this machine the inside may read through /proc/1/exe; under
-# emulation, so is the emulator, which runs its programs.)
+# was made the root: its program and the libraries it maps, files anyone
+# here may read, are what the inside may read of this machine, through
+# /proc/1/exe, /proc/1/maps and /proc/1/mem; under emulation, so is the
+# emulator, which runs its programs.)
 # Its /dev is its own: the harmless devices (null, zero, full, random,
 # urandom, tty), and a /dev/pts, /dev/shm and /dev/mqueue of its own
 # instance, so that its shared memory, message queues and System V IPC
@@ -241,15 +242,17 @@ wybierz_blok() {
             exit 1
         fi
         poczatek=$((0x56000000 + blok * 65536))
-        plik_bloku=$wspolna/identyfikatory-$blok
-        exec {blokada_id}<>"$plik_bloku"
+        exec {blokada_id}<>"$wspolna/identyfikatory-$blok"
         if flock --nonblock "$blokada_id"; then
+            # Named only while its lock is held: the clean-up empties it.
+            plik_bloku=$wspolna/identyfikatory-$blok
             zabij_pozostalosc
             zajete=$(zajete_identyfikatory "$poczatek")
             if [[ -z $zajete ]]; then
                 zamki+=("$blokada_id")
                 return
             fi
+            plik_bloku=
         fi
         exec {blokada_id}>&-
     done
@@ -397,7 +400,7 @@ zamknij_w_systemie() {
 do_przestrzeni() {
     local zrodlo=$1 kopia tar_zrodla rodzic=$BASHPID
     shift
-    exec {kopia}< <(ginie_z "$rodzic" tar -C "$zrodlo" --exclude='./dev/*' -cf - .)
+    exec {kopia}< <(ginie_z "$rodzic" "${czyste_srodowisko[@]}" tar -C "$zrodlo" --exclude='./dev/*' -cf - .)
     tar_zrodla=$!
     w_przestrzeni "$@" <&"$kopia"
     exec {kopia}<&-
@@ -495,15 +498,17 @@ sprawdz_przestrzen() {
     while read -r id _; do
         montowania_systemu[$id]=1
     done <"/proc/$uchwyt/mountinfo"
-    # Every process of the user namespace, and the first process with all
-    # its descendants, those of namespaces made inside included (a zombie
-    # holds nothing; one that ended meanwhile is left out).
+    # Every process of the user namespace and of the PID namespace, and
+    # every descendant of one, those of namespaces made inside included (a
+    # zombie holds nothing; one that ended meanwhile is left out).
     lista=$({
         pgrep --ns "$uchwyt" --nslist user || bez_bledu_pgrep || true
-        ps -e -o pid=,ppid= | awk -v u="$uchwyt" '
-            { rodzic[$1] = $2 }
-            END { for (p in rodzic) { q = p; while (q != "" && q != u && q > 1) q = rodzic[q]; if (q == u) print p } }'
+        pgrep --ns "$uchwyt" --nslist pid || bez_bledu_pgrep || true
     } | sort -un)
+    lista=$(ps -e -o pid=,ppid= | awk -v znalezione="$lista" '
+        BEGIN { n = split(znalezione, z); for (i = 1; i <= n; i++) w[z[i]] = 1 }
+        { rodzic[$1] = $2 }
+        END { for (p in rodzic) for (q = p; q > 1; q = rodzic[q]) if (q in w) { print p; break } }' | sort -n)
     mapfile -t procesy <<<"$lista"
     for proces in "${procesy[@]}"; do
         [[ -n $proces ]] || continue
@@ -593,9 +598,18 @@ sprawdz_przestrzen() {
         echo "$0: found $zywe processes inside, ${#w_systemie_procesy[@]} in the system and ${#cele[@]} paths to setuid programs to try; a check of nothing proves nothing" >&2
         exit 1
     fi
+    # Each probe runs as w_tle runs a command: without the locks, which an
+    # account could otherwise take from it through /proc/PID/fd, in a
+    # session of its own without the caller's terminal, and dying with the
+    # script, which a stopped probe would otherwise outlive.
     for id in "${obcy[@]}"; do
-        (cd / && setpriv --reuid="$id" --regid="$id" --clear-groups -- \
-            env -i PATH=/usr/bin:/bin ID="$id" PRZYKLADY="$korzen/usr/bin/sudo $baza/usr/bin/mount" \
+        if [[ ! $id =~ ^[1-9][0-9]{0,9}$ ]]; then
+            echo "$0: the system gave no account number to try: '$id'" >&2
+            exit 1
+        fi
+        w_tle setsid --wait env -C / -i PATH=/usr/bin:/bin ID="$id" PRZYKLADY="$korzen/usr/bin/sudo $baza/usr/bin/mount" \
+            setpriv --reuid="$id" --regid="$id" --clear-groups -- \
+            setpriv --pdeathsig KILL -- sh -c "$czy_rodzic_zyje" sh "$BASHPID" \
             bash -c '
             osiagniete=0
             for cel; do
@@ -607,7 +621,7 @@ sprawdz_przestrzen() {
                 fi
             done
             echo "  the id $ID of this machine: $osiagniete of $# paths to setuid programs reached"
-            ((osiagniete == 0))' bash "${cele[@]}") || dostep=1
+            ((osiagniete == 0))' bash "${cele[@]}" || dostep=1
     done
     if ((zle)); then
         echo "$0: a process inside holds what the trial promised it would not" >&2
@@ -624,7 +638,7 @@ sprawdz_przestrzen() {
 # else it started, the trial's folder, and the machine's handler where it
 # had to be changed. No signal stops it, and neither does a write to an
 # output that died: each step says for itself whether it failed.
-przestrzenie=() dom= przekaznik=()
+przestrzenie=() dom= przekaznik=() plik_bloku=
 sprzatnij() {
     local p i stan=0 zadania trwa
     trap '' INT TERM HUP PIPE
