@@ -8,19 +8,19 @@
 # ids 0-65535 to a block of this machine's ids that no account here has, no
 # /etc/subuid range delegates and no process uses. Every process of their
 # user namespace, wherever it lives, and every process of their PID
-# namespace holds ids of that block alone: real, effective, saved and
-# file-system uids and gids, and its groups, for as long as it lives. That
-# is what makes the root inside no root here: a process keeps the ids it
-# has until it changes them, and the root inside may trace and so drive any
-# process whose credentials belong to its user namespace, so one such
-# process with this machine's uid 0 would be this machine's root for
-# whoever is root inside. So nothing with this machine's ids ever enters
-# that namespace: the first process is started with the block's ids and
-# makes the namespaces itself (as any account may), and whatever enters
-# them takes the block's ids before it does. The processes of this machine's
-# root that work on the system's files stay in this machine's user
-# namespace, where the root inside has no right over them, and outside the
-# system's folder, which only this machine's root writes.
+# namespace holds ids of that block alone, in each of its threads: real,
+# effective, saved and file-system uids and gids, and its groups, for as
+# long as it lives. That is what makes the root inside no root here: a
+# process keeps the ids it has until it changes them, and the root inside
+# may trace and so drive any process whose credentials belong to its user
+# namespace, so one such process with this machine's uid 0 would be this
+# machine's root for whoever is root inside. So nothing with this machine's
+# ids ever enters that namespace: the first process is started with the
+# block's ids and makes the namespaces itself (as any account may), and
+# whatever enters them takes the block's ids before it does. The processes
+# of this machine's root that work on the system's files stay in this
+# machine's user namespace, where the root inside has no right over them,
+# and outside the system's folder, which only this machine's root writes.
 #
 # What the inside sees of this machine: the system alone. Once it is made,
 # the system is the root of the mount namespace and nothing else stays
@@ -491,7 +491,7 @@ przywroc() {
 sprawdz_przestrzen() {
     local korzen=$1 baza=$2 obcy=("${@:3}") lista procesy=() proces stan_procesu stan terminal
     local pole a b c d reszta obce zle=0 zywe=0 w_systemie_procesy=() deskryptor n klucz mnt cel opis
-    local null programy=() program cele=() id dostep=0 folder
+    local null programy=() program cele=() id dostep=0 folder watek kto
     local -A montowania_systemu=()
     null=$(stat -L -c '%d:%i' /dev/null)
     # The mounts of the system, by id: all the namespaces see.
@@ -516,59 +516,65 @@ sprawdz_przestrzen() {
         read -r stan _ _ _ terminal _ <<<"${stan_procesu##*) }"
         [[ $stan != Z ]] || continue
         zywe=$((zywe + 1))
-        # Its ids, as this machine sees them, all in the block.
-        obce=
-        while read -r pole a b c d reszta; do
-            case $pole in
-                Uid: | Gid: | Groups:) ;;
-                *) continue ;;
-            esac
-            for id in $a $b $c $d $reszta; do
-                ((id >= poczatek && id < poczatek + 65536)) || obce+=" $pole $id"
-            done
-        done <"/proc/$proces/status" 2>/dev/null || continue
-        if [[ -n $obce ]]; then
-            echo "  process $proces inside ($(cat "/proc/$proces/comm" 2>/dev/null)) holds ids of this machine's:$obce"
-            zle=1
-        fi
-        # Its view: the system's root, and a folder of the system's mounts.
-        if [[ ! /proc/$proces/root -ef $korzen ]]; then
-            echo "  process $proces inside has another root: $(readlink "/proc/$proces/root")"
-            zle=1
-        fi
-        if exec {folder}<"/proc/$proces/cwd" 2>/dev/null; then
-            mnt=
-            while read -r klucz reszta; do
-                [[ $klucz != mnt_id: ]] || mnt=$reszta
-            done <"/proc/$BASHPID/fdinfo/$folder"
-            exec {folder}<&-
-            if [[ -z ${montowania_systemu[$mnt]:-} ]]; then
-                echo "  process $proces inside has its folder outside the system: $(readlink "/proc/$proces/cwd")"
-                zle=1
-            fi
-        fi
-        # Its terminal and descriptors: none of the caller's, and no file but
-        # of the system's mounts and /dev/null, which the script gives.
         if ((terminal != 0)); then
             echo "  process $proces inside has a controlling terminal, device $terminal"
             zle=1
         fi
-        for deskryptor in "/proc/$proces/fd/"*; do
-            n=${deskryptor##*/}
-            mnt=
-            while read -r klucz reszta; do
-                [[ $klucz != mnt_id: ]] || mnt=$reszta
-            done <"/proc/$proces/fdinfo/$n" 2>/dev/null || continue
-            [[ -n $mnt ]] || continue
-            cel=$(stat -L -c '%d:%i' "$deskryptor" 2>/dev/null) || continue
-            opis=$(readlink "$deskryptor") || continue
-            if [[ $opis == pipe:* || $opis == socket:* || $opis == anon_inode:* ]]; then
-                [[ -z ${od_wolajacego[$cel]:-} ]] && continue
-            elif [[ $cel == "$null" || -n ${montowania_systemu[$mnt]:-} ]]; then
-                continue
+        # Ids, root, folder and descriptors are each thread's own: a thread
+        # may change its ids or unshare its descriptors alone.
+        for watek in "/proc/$proces/task/"*; do
+            kto="process $proces"
+            [[ ${watek##*/} == "$proces" ]] || kto="thread ${watek##*/} of process $proces"
+            # Its ids, as this machine sees them, all in the block.
+            obce=
+            while read -r pole a b c d reszta; do
+                case $pole in
+                    Uid: | Gid: | Groups:) ;;
+                    *) continue ;;
+                esac
+                for id in $a $b $c $d $reszta; do
+                    ((id >= poczatek && id < poczatek + 65536)) || obce+=" $pole $id"
+                done
+            done <"$watek/status" 2>/dev/null || continue
+            if [[ -n $obce ]]; then
+                echo "  $kto inside ($(cat "$watek/comm" 2>/dev/null)) holds ids of this machine's:$obce"
+                zle=1
             fi
-            echo "  process $proces inside holds a descriptor from outside: $n -> $opis"
-            zle=1
+            # Its view: the system's root, and a folder of the system's mounts.
+            if [[ ! $watek/root -ef $korzen ]]; then
+                echo "  $kto inside has another root: $(readlink "$watek/root")"
+                zle=1
+            fi
+            if exec {folder}<"$watek/cwd" 2>/dev/null; then
+                mnt=
+                while read -r klucz reszta; do
+                    [[ $klucz != mnt_id: ]] || mnt=$reszta
+                done <"/proc/$BASHPID/fdinfo/$folder"
+                exec {folder}<&-
+                if [[ -z ${montowania_systemu[$mnt]:-} ]]; then
+                    echo "  $kto inside has its folder outside the system: $(readlink "$watek/cwd")"
+                    zle=1
+                fi
+            fi
+            # Its descriptors: none of the caller's, and no file but of the
+            # system's mounts and /dev/null, which the script gives.
+            for deskryptor in "$watek/fd/"*; do
+                n=${deskryptor##*/}
+                mnt=
+                while read -r klucz reszta; do
+                    [[ $klucz != mnt_id: ]] || mnt=$reszta
+                done <"$watek/fdinfo/$n" 2>/dev/null || continue
+                [[ -n $mnt ]] || continue
+                cel=$(stat -L -c '%d:%i' "$deskryptor" 2>/dev/null) || continue
+                opis=$(readlink "$deskryptor") || continue
+                if [[ $opis == pipe:* || $opis == socket:* || $opis == anon_inode:* ]]; then
+                    [[ -z ${od_wolajacego[$cel]:-} ]] && continue
+                elif [[ $cel == "$null" || -n ${montowania_systemu[$mnt]:-} ]]; then
+                    continue
+                fi
+                echo "  $kto inside holds a descriptor from outside: $n -> $opis"
+                zle=1
+            done
         done
         # Every process of the PID namespace has the system for its root.
         if [[ $(readlink "/proc/$proces/ns/pid" 2>/dev/null) == "$(readlink "/proc/$uchwyt/ns/pid")" ]]; then
@@ -603,7 +609,9 @@ sprawdz_przestrzen() {
     # session of its own without the caller's terminal, and dying with the
     # script, which a stopped probe would otherwise outlive.
     for id in "${obcy[@]}"; do
-        if [[ ! $id =~ ^[1-9][0-9]{0,9}$ ]]; then
+        # A number the namespace's map can hold: setpriv would cut a larger
+        # one to 32 bits, and 4294967296 to root.
+        if [[ ! $id =~ ^[1-9][0-9]{0,4}$ ]] || ((id >= 65536)); then
             echo "$0: the system gave no account number to try: '$id'" >&2
             exit 1
         fi
