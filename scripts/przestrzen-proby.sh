@@ -491,7 +491,7 @@ przywroc() {
 sprawdz_przestrzen() {
     local korzen=$1 baza=$2 obcy=("${@:3}") lista procesy=() proces stan_procesu stan terminal
     local pole a b c d reszta obce zle=0 zywe=0 w_systemie_procesy=() deskryptor n klucz mnt cel opis
-    local null programy=() program cele=() id dostep=0 folder watek kto
+    local null programy=() program cele=() id dostep=0 folder watek kto zywy
     local -A montowania_systemu=()
     null=$(stat -L -c '%d:%i' /dev/null)
     # The mounts of the system, by id: all the namespaces see.
@@ -513,16 +513,17 @@ sprawdz_przestrzen() {
     for proces in "${procesy[@]}"; do
         [[ -n $proces ]] || continue
         stan_procesu=$(cat "/proc/$proces/stat" 2>/dev/null) || continue
-        read -r stan _ _ _ terminal _ <<<"${stan_procesu##*) }"
-        [[ $stan != Z ]] || continue
-        zywe=$((zywe + 1))
-        if ((terminal != 0)); then
-            echo "  process $proces inside has a controlling terminal, device $terminal"
-            zle=1
-        fi
+        read -r _ _ _ _ terminal _ <<<"${stan_procesu##*) }"
         # Ids, root, folder and descriptors are each thread's own: a thread
-        # may change its ids or unshare its descriptors alone.
+        # may change its ids or unshare its descriptors alone. A process
+        # lives while one of its threads does, though its first may have
+        # ended; a thread that has ended holds nothing.
+        zywy=false
         for watek in "/proc/$proces/task/"*; do
+            stan_procesu=$(cat "$watek/stat" 2>/dev/null) || continue
+            read -r stan _ <<<"${stan_procesu##*) }"
+            [[ $stan != Z ]] || continue
+            zywy=true
             kto="process $proces"
             [[ ${watek##*/} == "$proces" ]] || kto="thread ${watek##*/} of process $proces"
             # Its ids, as this machine sees them, all in the block.
@@ -540,9 +541,10 @@ sprawdz_przestrzen() {
                 echo "  $kto inside ($(cat "$watek/comm" 2>/dev/null)) holds ids of this machine's:$obce"
                 zle=1
             fi
-            # Its view: the system's root, and a folder of the system's mounts.
-            if [[ ! $watek/root -ef $korzen ]]; then
-                echo "  $kto inside has another root: $(readlink "$watek/root")"
+            # Its view: the system's root (no root to read: it ended
+            # meanwhile), and a folder of the system's mounts.
+            if [[ ! $watek/root -ef $korzen ]] && opis=$(readlink "$watek/root" 2>/dev/null); then
+                echo "  $kto inside has another root: $opis"
                 zle=1
             fi
             if exec {folder}<"$watek/cwd" 2>/dev/null; then
@@ -576,6 +578,12 @@ sprawdz_przestrzen() {
                 zle=1
             done
         done
+        $zywy || continue
+        zywe=$((zywe + 1))
+        if ((terminal != 0)); then
+            echo "  process $proces inside has a controlling terminal, device $terminal"
+            zle=1
+        fi
         # Every process of the PID namespace has the system for its root.
         if [[ $(readlink "/proc/$proces/ns/pid" 2>/dev/null) == "$(readlink "/proc/$uchwyt/ns/pid")" ]]; then
             w_systemie_procesy+=("/proc/$proces")
