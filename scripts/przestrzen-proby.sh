@@ -518,12 +518,12 @@ sprawdz_przestrzen() {
         # may change its ids or unshare its descriptors alone. A process
         # lives while one of its threads does, though its first may have
         # ended; a thread that has ended holds nothing.
-        zywy=false
+        zywy=
         for watek in "/proc/$proces/task/"*; do
             stan_procesu=$(cat "$watek/stat" 2>/dev/null) || continue
             read -r stan _ <<<"${stan_procesu##*) }"
             [[ $stan != Z ]] || continue
-            zywy=true
+            zywy=${zywy:-$watek}
             kto="process $proces"
             [[ ${watek##*/} == "$proces" ]] || kto="thread ${watek##*/} of process $proces"
             # Its ids, as this machine sees them, all in the block.
@@ -578,15 +578,17 @@ sprawdz_przestrzen() {
                 zle=1
             done
         done
-        $zywy || continue
+        [[ -n $zywy ]] || continue
         zywe=$((zywe + 1))
         if ((terminal != 0)); then
             echo "  process $proces inside has a controlling terminal, device $terminal"
             zle=1
         fi
         # Every process of the PID namespace has the system for its root.
-        if [[ $(readlink "/proc/$proces/ns/pid" 2>/dev/null) == "$(readlink "/proc/$uchwyt/ns/pid")" ]]; then
-            w_systemie_procesy+=("/proc/$proces")
+        # (Through a thread that lives: a first thread that has ended has no
+        # root to reach.)
+        if [[ $(readlink "$zywy/ns/pid" 2>/dev/null) == "$(readlink "/proc/$uchwyt/ns/pid")" ]]; then
+            w_systemie_procesy+=("$zywy")
         fi
     done
     ((zle)) || echo "  $zywe processes inside: every one holds the block's ids alone, has the system for its root, and no terminal or descriptor from outside"
