@@ -489,8 +489,16 @@ przywroc() {
 # inside holds, and whether any of the machine's accounts $3... reaches a
 # setuid program of the system or of the base. Fails naming what it found.
 sprawdz_przestrzen() {
+    # The mount of the descriptor whose fdinfo is $1, by id, into mnt.
+    montowanie() {
+        local klucz reszta
+        mnt=
+        while read -r klucz reszta; do
+            [[ $klucz != mnt_id: ]] || mnt=$reszta
+        done <"$1"
+    }
     local korzen=$1 baza=$2 obcy=("${@:3}") lista procesy=() proces stan_procesu stan terminal
-    local pole a b c d reszta obce zle=0 zywe=0 w_systemie_procesy=() deskryptor n klucz mnt cel opis
+    local pole a b c d reszta obce zle=0 zywe=0 w_systemie_procesy=() deskryptor n mnt cel opis
     local null programy=() program cele=() id dostep=0 folder watek kto zywy
     local -A montowania_systemu=()
     null=$(stat -L -c '%d:%i' /dev/null)
@@ -548,10 +556,7 @@ sprawdz_przestrzen() {
                 zle=1
             fi
             if exec {folder}<"$watek/cwd" 2>/dev/null; then
-                mnt=
-                while read -r klucz reszta; do
-                    [[ $klucz != mnt_id: ]] || mnt=$reszta
-                done <"/proc/$BASHPID/fdinfo/$folder"
+                montowanie "/proc/$BASHPID/fdinfo/$folder"
                 exec {folder}<&-
                 if [[ -z ${montowania_systemu[$mnt]:-} ]]; then
                     echo "  $kto inside has its folder outside the system: $(readlink "$watek/cwd")"
@@ -562,10 +567,7 @@ sprawdz_przestrzen() {
             # system's mounts and /dev/null, which the script gives.
             for deskryptor in "$watek/fd/"*; do
                 n=${deskryptor##*/}
-                mnt=
-                while read -r klucz reszta; do
-                    [[ $klucz != mnt_id: ]] || mnt=$reszta
-                done <"$watek/fdinfo/$n" 2>/dev/null || continue
+                montowanie "$watek/fdinfo/$n" 2>/dev/null || continue
                 [[ -n $mnt ]] || continue
                 cel=$(stat -L -c '%d:%i' "$deskryptor" 2>/dev/null) || continue
                 opis=$(readlink "$deskryptor") || continue
