@@ -3,7 +3,8 @@
 # types, the session as the terminal shows it, and the check of a program's
 # output against it. Sourced, not run.
 
-readme_sesji=$(dirname "${BASH_SOURCE[0]}")/../README.md
+# Absolute, so that a document's `cd` cannot lose it.
+readme_sesji=$(realpath -- "$(dirname "${BASH_SOURCE[0]}")/../README.md")
 
 # The line typed at the prompt in the README's session.
 wiersz_sesji='5 3 x8 -1'

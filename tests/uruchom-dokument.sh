@@ -93,14 +93,26 @@ $roboczy/zly-program
 zawiera "$roboczy/dokument.md:2: the program did not write the README's session:"
 zawiera "+Zawartość tablicy posortowanej: -1 3 8 5"
 
-# What a renderer shows as a shell block runs, and nothing else: not a block
-# in an HTML comment, not a ```sh line in a longer fence of text, not the
-# prose after a block closed at another indentation; an indented block's
-# lines lose the fence's indentation where they have it, and keep the rest.
+# What a renderer shows as a shell block runs, and nothing else: blocks in a
+# list item and in a block quote do, not a block in an HTML comment, not a
+# ```sh line in a longer fence of text, not the prose after a block closed
+# at another indentation; an indented block's lines lose the fence's
+# indentation where they have it, and keep the rest.
 uruchom "\`\`\`sh
 cd $roboczy
 echo widoczny >>uruchomione
 \`\`\`
+
+1. In a list:
+
+   \`\`\`sh
+   echo w-liscie >>uruchomione
+   \`\`\`
+
+> \`\`\`sh
+> echo w-cytacie >>uruchomione
+> \`\`\`
+
 <!--
 \`\`\`sh
 echo z-komentarza >>uruchomione
@@ -120,11 +132,11 @@ false
       echo szesc-spacji >>uruchomione
    ~~~" || niepowodzenie "a document whose shown blocks all pass failed"
 uruchomione=$(<"$roboczy/uruchomione")
-[[ $uruchomione == $'widoczny\nzamkniety-inaczej\njedna-spacja\nszesc-spacji' ]] ||
+[[ $uruchomione == $'widoczny\nw-liscie\nw-cytacie\nzamkniety-inaczej\njedna-spacja\nszesc-spacji' ]] ||
     niepowodzenie "these ran: ${uruchomione//$'\n'/, }"
 sed -i 's/ in [0-9]* s:/:/' "$roboczy/wynik"
-zawiera "$roboczy/dokument.md:20   ok: echo jedna-spacja >>uruchomione"
-zawiera "$roboczy/dokument.md:21   ok:    echo szesc-spacji >>uruchomione"
+zawiera "$roboczy/dokument.md:31   ok: echo jedna-spacja >>uruchomione"
+zawiera "$roboczy/dokument.md:32   ok:    echo szesc-spacji >>uruchomione"
 
 # A document the runner cannot read as a renderer does, or a program that
 # wrote no session, fails the run, which names the line; nothing runs before
@@ -142,20 +154,10 @@ przypadki=(
     "\`\`\`sh|$roboczy/sortowanie-babelkowe|$dotyk|\`\`\`"
     "2: this command starts the program, but its output holds no session of it:"
     "\`\`\`sh|timeout -k 3 5 nice -n 2 $roboczy/\\sortowanie-babelkowe>/dev/null|$dotyk|\`\`\`"
-    "3: a fence or HTML inside a list item, which the runner does not follow: move it out of the list"
-    "1. Build:||   \`\`\`sh|   $dotyk|   \`\`\`"
-    "1: a shell block inside a block quote, which the runner does not follow: move it out of the quote"
-    "> \`\`\`sh|> $dotyk|> \`\`\`"
-    "2: a fence or HTML right under the HTML of line 1, which a renderer may take for HTML: leave an empty line between"
-    "<div>|\`\`\`sh|$dotyk|\`\`\`|</div>"
-    "2: a fence or HTML right under the HTML of line 1, which a renderer may take for HTML: leave an empty line between"
-    "<template title=\">\">|\`\`\`sh|$dotyk|\`\`\`|</template>"
-    "2: a carriage return, which ends a line for a renderer but not for the runner: save the document with line feeds alone"
-    "~~~sh|true "$'\r~~~\r<!--\r'";$dotyk #|~~~|-->"
-    "1: a byte-order mark, which most renderers drop and the runner would read as text: save the document without it"
-    $'\xef\xbb\xbf'"<!--|\`\`\`sh|$dotyk|\`\`\`|-->"
-    "1: an info string whose first word holds & or \\, which a renderer decodes (&#115;h is sh): write the word out"
+    "2: this command failed with exit status 1:"
     "\`\`\`&#115;h|false|\`\`\`"
+    "2: the document's shell ended in this command, with exit status 0:"
+    "\`\`\`sh|exit 0|$dotyk|\`\`\`"
     "2: a line that goes on with a backslash holds a #, and bash does not go on with a comment: move the comment to a line of its own"
     "\`\`\`sh|true # check \\|false|\`\`\`"
 )
@@ -164,6 +166,43 @@ for ((i = 0; i < ${#przypadki[@]}; i += 2)); do
     zawiera "$roboczy/dokument.md:${przypadki[i]}"
     [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command ran: ${przypadki[i + 1]}"
 done
+
+# Where a renderer shows no shell block, nothing runs and the run passes: a
+# fence under HTML that an empty line has not ended, a carriage return that
+# ends a line and a block, a byte-order mark before a comment.
+przypadki=(
+    "<div>|\`\`\`sh|$dotyk|\`\`\`|</div>"
+    "<template title=\">\">|\`\`\`sh|$dotyk|\`\`\`|</template>"
+    "~~~sh|true "$'\r~~~\r<!--\r'";$dotyk #|~~~|-->"
+    $'\xef\xbb\xbf'"<!--|\`\`\`sh|$dotyk|\`\`\`|-->"
+)
+for przypadek in "${przypadki[@]}"; do
+    uruchom "${przypadek//|/$'\n'}" || niepowodzenie "this failed: $przypadek"
+    [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command ran: $przypadek"
+done
+
+# A process a command left holding its output does not hold the run.
+uruchom "\`\`\`sh
+(sleep 1000.${$}0 &)
+touch $roboczy/po-uspionym
+\`\`\`" || niepowodzenie "a command that left a process holding its output failed"
+[[ -e $roboczy/po-uspionym ]] || niepowodzenie "the command after the one that left a process did not run"
+! pgrep -f "^sleep 1000\.${$}0\$" >/dev/null || niepowodzenie "the process the document left still runs"
+
+# The scripts it writes run a document on a system with bash, coreutils,
+# sed, grep, diff and awk alone, as the runner itself does, and fail there at
+# the same line.
+mkdir "$roboczy/zapisane" "$roboczy/bin"
+for narzedzie in bash sed grep diff awk mktemp realpath dirname rm tee sleep tr od cat true false; do
+    ln -s "$(command -v "$narzedzie")" "$roboczy/bin/"
+done
+printf '%s\n' '```sh' 'cd scripts' '[[ $PWD == */scripts ]]' "$program" 'false' '```' >"$roboczy/dokument.md"
+"$skrypt" --zapisz "$roboczy/zapisane" "$roboczy/dokument.md"
+(cd "$(dirname "$skrypt")/.." && env -i PATH="$roboczy/bin" bash "$roboczy/zapisane/1.sh") >"$roboczy/wynik" 2>&1 &&
+    niepowodzenie "the written script of a failing document passed"
+# Line 5 runs only where line 4 wrote the README's session.
+zawiera "== $roboczy/dokument.md:5: \$ false"
+zawiera "$roboczy/dokument.md:5: this command failed with exit status 1:"
 
 # The runner ended by a signal, even KILL, sent to it or to its whole
 # process group, while a command sleeps: within 5 s nothing the document

@@ -1,0 +1,94 @@
+# How a document's commands run, for the scripts scripts/uruchom-dokument
+# writes, one for each document, which source this file from the top of the
+# repository with the document's name:
+#
+#   _przed LINE COMMAND; eval COMMAND <<<"$_wejscie" >&"$_do_tee" 2>&1 {_do_tee}>&-; _po "$?" KIND
+#   _pomin LINE WHY
+#   _koniec
+#
+# The commands run in the script's own shell, not in a function, so that a
+# `cd` or a variable carries over to the next command, as in one terminal.
+# Each gets the README's typed line and the ENTER that ends the program on
+# its input, and its output, shown as it comes, is kept for the check of the
+# session. The first command that fails, or that ends the shell, fails the
+# script, which names the document, the line and the command on standard
+# error. A command has no time limit, as at a terminal; where a process it
+# left behind still holds its output 5 s after it ended, that output is no
+# longer shown, so that the run goes on. Sourced, not run; needs bash,
+# coreutils, sed, grep, diff and awk alone.
+
+. scripts/sesja-readme.sh
+_dokument=$1
+_wejscie=$wiersz_sesji$'\n'
+_wyjscie=$(mktemp)
+_podsumowanie=() _uruchomione=0 _pominiete=0 _biegnie=
+trap '_wyszedl "$?"' EXIT
+
+_pomin() {
+    echo "== $_dokument:$1: block skipped, $2"
+    printf -v _linia '%s:%-4s skipped, %s' "$_dokument" "$1" "$2"
+    _podsumowanie+=("$_linia")
+    _pominiete=$((_pominiete + 1))
+}
+
+# Shows the command, and opens the pipe to tee that shows its output and
+# keeps it in $_wyjscie.
+_przed() {
+    _wiersz=$1 _tekst=$2 _od=$SECONDS _biegnie=1
+    echo "== $_dokument:$_wiersz: \$ $_tekst"
+    exec {_do_tee}> >(exec tee -- "$_wyjscie")
+    _tee=$!
+}
+
+# A message about the command that ran last, on standard error.
+_o_poleceniu() {
+    printf '%s:%s: %s:\n    %s\n' "$_dokument" "$_wiersz" "$1" "$_tekst" >&2
+}
+
+# Judges the command that ran last, by its status $1 and its output; $2 is
+# program where it starts the program.
+_po() {
+    local i
+    exec {_do_tee}>&-
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$_tee" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ((i == 50)); then
+        echo "== a process this command started holds its output; it is no longer shown"
+        kill "$_tee" 2>/dev/null || true
+    fi
+    _biegnie=
+    if (($1 != 0)); then
+        _o_poleceniu "this command failed with exit status $1"
+        exit 1
+    fi
+    _wynik="ok, the README's session"
+    sprawdz_sesje "$_wyjscie" || case $?,$2 in
+        2,polecenie) _wynik=ok ;;
+        2,program)
+            _o_poleceniu "this command starts the program, but its output holds no session of it"
+            exit 1
+            ;;
+        *)
+            _o_poleceniu "the program did not write the README's session"
+            exit 1
+            ;;
+    esac
+    printf -v _linia '%s:%-4s %s in %s s: %s' "$_dokument" "$_wiersz" "$_wynik" $((SECONDS - _od)) "$_tekst"
+    _podsumowanie+=("$_linia")
+    _uruchomione=$((_uruchomione + 1))
+}
+
+_koniec() {
+    echo "== summary"
+    printf '%s\n' "${_podsumowanie[@]}" "$_dokument: $_uruchomione commands run, $_pominiete blocks skipped"
+}
+
+_wyszedl() {
+    rm -f -- "$_wyjscie"
+    [[ -z $_biegnie ]] || {
+        _o_poleceniu "the document's shell ended in this command, with exit status $1"
+        exit 1
+    }
+}
