@@ -7,22 +7,45 @@
 #   _koniec
 #
 # The commands run in the script's own shell, not in a function, so that a
-# `cd` or a variable carries over to the next command, as in one terminal.
-# Each gets the README's typed line and the ENTER that ends the program on
-# its input, and its output, shown as it comes, is kept for the check of the
-# session. The first command that fails, or that ends the shell, fails the
-# script, which names the document, the line and the command on standard
-# error. A command has no time limit, as at a terminal; where a process it
-# left behind still holds its output 5 s after it ended, that output is no
-# longer shown, so that the run goes on. Sourced, not run; needs bash,
-# coreutils, sed, grep, diff and awk alone.
+# `cd` or a variable carries over to the next command, as in one terminal;
+# the variables whose names start with _ are this file's. Each command gets
+# the README's typed line and the ENTER that ends the program on its input,
+# and its output, shown as it comes, is kept for the check of the session.
+# The first command that fails fails the script, which names the document,
+# the line and the command on standard error; so does one that ends the
+# shell (exit, exec, a signal), since the script runs its commands in a
+# child shell and passes only where that child reached the document's end.
+# A command has no time limit, as at a terminal. Where a process it left
+# behind still holds its output 5 s after it ended, the script goes on, and
+# that process's output still shows. Sourced, not run; needs bash,
+# coreutils, sed, grep, diff and awk alone. A SIGKILL of the script leaves
+# its scratch folder in TMPDIR.
 
 . scripts/sesja-readme.sh
+
+if [[ -z ${_znaki-} ]]; then
+    # Removed however the script ends, but by SIGKILL.
+    trap 'rm -rf -- "$_znaki"' EXIT
+    for _sygnal in HUP INT TERM; do
+        trap "exit $((128 + $(kill -l "$_sygnal")))" "$_sygnal"
+    done
+    _znaki=$(mktemp -d)
+    _znaki=$_znaki bash --noprofile --norc "${BASH_SOURCE[1]}"
+    _status=$?
+    # Where the child said nothing of its end, it names its last command.
+    if [[ ! -e $_znaki/koniec && ! -e $_znaki/zgloszone ]]; then
+        [[ ! -e $_znaki/polecenie ]] || { read -r _wiersz && IFS= read -r -d '' _tekst; } <"$_znaki/polecenie" || true
+        ((_status <= 128)) || _status="$_status, ended by signal $((_status - 128))"
+        printf "%s:%s: the document's shell ended in this command, with exit status %s:\n    %s\n" \
+            "$1" "${_wiersz-?}" "$_status" "${_tekst%$'\n'}" >&2
+        _status=1
+    fi
+    exit "$_status"
+fi
+
 _dokument=$1
 _wejscie=$wiersz_sesji$'\n'
-_wyjscie=$(mktemp)
-_podsumowanie=() _uruchomione=0 _pominiete=0 _biegnie=
-trap '_wyszedl "$?"' EXIT
+_podsumowanie=() _uruchomione=0 _pominiete=0
 
 _pomin() {
     echo "== $_dokument:$1: block skipped, $2"
@@ -31,10 +54,11 @@ _pomin() {
     _pominiete=$((_pominiete + 1))
 }
 
-# Shows the command, and opens the pipe to tee that shows its output and
-# keeps it in $_wyjscie.
+# Shows the command, and opens the pipe to a tee of its own, which shows
+# its output and keeps it in a file of its own.
 _przed() {
-    _wiersz=$1 _tekst=$2 _od=$SECONDS _biegnie=1
+    _wiersz=$1 _tekst=$2 _od=$SECONDS _wyjscie=$_znaki/wyjscie-$1
+    printf '%s\n%s\n' "$_wiersz" "$_tekst" >"$_znaki/polecenie"
     echo "== $_dokument:$_wiersz: \$ $_tekst"
     exec {_do_tee}> >(exec tee -- "$_wyjscie")
     _tee=$!
@@ -42,6 +66,7 @@ _przed() {
 
 # A message about the command that ran last, on standard error.
 _o_poleceniu() {
+    : >"$_znaki/zgloszone"
     printf '%s:%s: %s:\n    %s\n' "$_dokument" "$_wiersz" "$1" "$_tekst" >&2
 }
 
@@ -54,11 +79,8 @@ _po() {
         kill -0 "$_tee" 2>/dev/null || break
         sleep 0.1
     done
-    if ((i == 50)); then
-        echo "== a process this command started holds its output; it is no longer shown"
-        kill "$_tee" 2>/dev/null || true
-    fi
-    _biegnie=
+    ((i < 50)) || echo "== a process this command started still holds its output; going on"
+    [[ ! -s $_wyjscie || -z $(tail -c 1 -- "$_wyjscie") ]] || echo
     if (($1 != 0)); then
         _o_poleceniu "this command failed with exit status $1"
         exit 1
@@ -83,12 +105,5 @@ _po() {
 _koniec() {
     echo "== summary"
     printf '%s\n' "${_podsumowanie[@]}" "$_dokument: $_uruchomione commands run, $_pominiete blocks skipped"
-}
-
-_wyszedl() {
-    rm -f -- "$_wyjscie"
-    [[ -z $_biegnie ]] || {
-        _o_poleceniu "the document's shell ended in this command, with exit status $1"
-        exit 1
-    }
+    : >"$_znaki/koniec"
 }

@@ -76,7 +76,8 @@ def uruchom(skrypty, roboczy):
     for s in SYGNALY:
         signal.signal(s, signal.SIG_IGN)
     odczyt, straz = os.pipe()
-    sys.stdout.flush()
+    if sys.stdout:
+        sys.stdout.flush()
     straznik = os.fork()
     if straznik == 0:
         os.close(straz)
@@ -100,7 +101,8 @@ def uruchom(skrypty, roboczy):
         signal.signal(s, przerwij)
     try:
         for skrypt in skrypty:
-            sys.stdout.flush()
+            if sys.stdout:
+                sys.stdout.flush()
             # The shell, in a session of its own, holds none of the runner's
             # descriptors but its outputs, and carries the marker.
             powloka = subprocess.Popen(['bash', '--noprofile', '--norc', skrypt],

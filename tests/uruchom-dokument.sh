@@ -46,19 +46,26 @@ echo one \\
 [[ \$(<wynik-polecenia) == 'one two' ]]
 [[ ! -e /dev/fd/9 ]]
 $program
+command -v $program
 \`\`\`
 <!-- not run: it addresses another machine -->
 \`\`\`sh
 false
 \`\`\`
+<!-- not run: it addresses another machine -->
+1. \`\`\`sh
+   false
+   \`\`\`
 \`\`\`text
 false
 \`\`\`" || niepowodzenie "a document whose commands all pass failed"
 sed -i 's/ in [0-9]* s:/:/' "$roboczy/wynik"
 zawiera "$roboczy/dokument.md:4    ok: echo one   two >wynik-polecenia"
 zawiera "$roboczy/dokument.md:8    ok, the README's session: $program"
-zawiera "$roboczy/dokument.md:11   skipped, not run: it addresses another machine"
-zawiera "$roboczy/dokument.md: 5 commands run, 1 blocks skipped"
+zawiera "$roboczy/dokument.md:9    ok: command -v $program"
+zawiera "$roboczy/dokument.md:12   skipped, not run: it addresses another machine"
+zawiera "$roboczy/dokument.md:16   skipped, not run: it addresses another machine"
+zawiera "$roboczy/dokument.md: 6 commands run, 2 blocks skipped"
 
 # A list whose first command fails fails the run, and nothing after it runs.
 uruchom "\`\`\`sh
@@ -158,6 +165,16 @@ przypadki=(
     "\`\`\`&#115;h|false|\`\`\`"
     "2: the document's shell ended in this command, with exit status 0:"
     "\`\`\`sh|exit 0|$dotyk|\`\`\`"
+    "2: the document's shell ended in this command, with exit status 0:"
+    "\`\`\`sh|exec true|$dotyk|\`\`\`"
+    "3: this command starts the program, but its output holds no session of it:"
+    "\`\`\`sh|b=$roboczy|\$b/sortowanie-babelkowe|$dotyk|\`\`\`"
+    "1: a block marked bash, which the runner does not run: mark a block to type sh, and one not to type text"
+    "\`\`\`bash|$dotyk|\`\`\`"
+    "1: a marker the runner cannot read: write <!-- not run: WHY --> or <!-- not run under emulation: WHY -->"
+    "<!--not run: elsewhere-->|\`\`\`sh|$dotyk|\`\`\`"
+    "1: a not-run marker that stands before no shell block"
+    "<!-- not run: elsewhere -->||Text.||\`\`\`sh|$dotyk|\`\`\`"
     "2: a line that goes on with a backslash holds a #, and bash does not go on with a comment: move the comment to a line of its own"
     "\`\`\`sh|true # check \\|false|\`\`\`"
 )
@@ -181,13 +198,13 @@ for przypadek in "${przypadki[@]}"; do
     [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command ran: $przypadek"
 done
 
-# A process a command left holding its output does not hold the run.
+# A process a command left holding its output holds the run 5 s at most,
+# and lives on, its output shown, as at a terminal.
 uruchom "\`\`\`sh
-(sleep 1000.${$}0 &)
-touch $roboczy/po-uspionym
-\`\`\`" || niepowodzenie "a command that left a process holding its output failed"
-[[ -e $roboczy/po-uspionym ]] || niepowodzenie "the command after the one that left a process did not run"
-! pgrep -f "^sleep 1000\.${$}0\$" >/dev/null || niepowodzenie "the process the document left still runs"
+(sleep 6; echo late; touch $roboczy/zyl) &
+sleep 2; [[ -e $roboczy/zyl ]]
+\`\`\`" || niepowodzenie "a process a command left holding its output held the run or died"
+zawiera late
 
 # The scripts it writes run a document on a system with bash, coreutils,
 # sed, grep, diff and awk alone, as the runner itself does, and fail there at
