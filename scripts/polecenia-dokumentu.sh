@@ -24,14 +24,21 @@
 . scripts/sesja-readme.sh
 
 if [[ -z ${_znaki-} ]]; then
-    # Removed however the script ends, but by SIGKILL.
+    # Removed however the script ends, but by SIGKILL; the runner has it
+    # made in its own folder, which its guard removes even then.
     trap 'rm -rf -- "$_znaki"' EXIT
+    _znaki=$(mktemp -d -p "${_katalog_znakow:-${TMPDIR:-/tmp}}")
+    # The child runs in the background, so that a signal to this shell alone
+    # reaches it at once, passed on; with INT as a terminal gives it.
+    _znaki=$_znaki env --default-signal=INT,QUIT bash --noprofile --norc "${BASH_SOURCE[1]}" &
+    _dziecko=$!
     for _sygnal in HUP INT TERM; do
-        trap "exit $((128 + $(kill -l "$_sygnal")))" "$_sygnal"
+        trap "kill -s $_sygnal $_dziecko 2>/dev/null" "$_sygnal"
     done
-    _znaki=$(mktemp -d)
-    _znaki=$_znaki bash --noprofile --norc "${BASH_SOURCE[1]}"
-    _status=$?
+    while :; do
+        wait "$_dziecko" && _status=0 || _status=$?
+        kill -0 "$_dziecko" 2>/dev/null || break
+    done
     # Where the child said nothing of its end, it names its last command.
     if [[ ! -e $_znaki/koniec && ! -e $_znaki/zgloszone ]]; then
         [[ ! -e $_znaki/polecenie ]] || { read -r _wiersz && IFS= read -r -d '' _tekst; } <"$_znaki/polecenie" || true

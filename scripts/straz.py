@@ -107,7 +107,7 @@ def uruchom(skrypty, roboczy):
             # descriptors but its outputs, and carries the marker.
             powloka = subprocess.Popen(['bash', '--noprofile', '--norc', skrypt],
                                        stdin=subprocess.DEVNULL, start_new_session=True,
-                                       env=dict(os.environ, URUCHOM_DOKUMENT=klucz))
+                                       env=dict(os.environ, URUCHOM_DOKUMENT=klucz, _katalog_znakow=roboczy))
             os.write(straz, f'{powloka.pid}\n'.encode())
             status = powloka.wait()
             # What the document left running ends with it.

@@ -210,7 +210,7 @@ zawiera late
 # sed, grep, diff and awk alone, as the runner itself does, and fail there at
 # the same line.
 mkdir "$roboczy/zapisane" "$roboczy/bin"
-for narzedzie in bash sed grep diff awk mktemp realpath dirname rm tee sleep tr od cat true false; do
+for narzedzie in bash env sed grep diff awk mktemp realpath dirname rm tee tail sleep tr od cat true false; do
     ln -s "$(command -v "$narzedzie")" "$roboczy/bin/"
 done
 printf '%s\n' '```sh' 'cd scripts' '[[ $PWD == */scripts ]]' "$program" 'false' '```' >"$roboczy/dokument.md"
@@ -225,10 +225,10 @@ zawiera "$roboczy/dokument.md:5: this command failed with exit status 1:"
 # process group, while a command sleeps: within 5 s nothing the document
 # started runs, whether it lost its parent and its environment but kept the
 # shell's session, left the session and its parent (setsid -f), or left the
-# session and its environment but kept its parent; and the runner's working
-# folder, made in $roboczy/tmp, is gone.
+# session and its environment but kept its parent, or ignores TERM; and
+# the runner's working folder, made in $roboczy/tmp, is gone.
 sen="^sleep 1000\.$$[1-4]\$"
-printf '%s\n' '```sh' "(env -i sleep 1000.${$}1 &); setsid -f sleep 1000.${$}2; env -i setsid sleep 1000.${$}3 & sleep 1000.${$}4" '```' \
+printf '%s\n' '```sh' "(env -i sleep 1000.${$}1 &); setsid -f sleep 1000.${$}2; env -i setsid sleep 1000.${$}3 & trap '' TERM; sleep 1000.${$}4" '```' \
     >"$roboczy/dokument.md"
 mkdir "$roboczy/tmp"
 # Usage: czekaj_na COUNT. Waits up to 5 s for COUNT of the document's sleeps
