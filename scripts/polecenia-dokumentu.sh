@@ -50,6 +50,9 @@ if [[ -z ${_znaki-} ]]; then
     exit "$_status"
 fi
 
+# The child's mark leaves its environment, so that a document's command
+# that runs another written script runs it whole.
+export -n _znaki _katalog_znakow
 _dokument=$1
 _wejscie=$wiersz_sesji$'\n'
 _podsumowanie=() _uruchomione=0 _pominiete=0

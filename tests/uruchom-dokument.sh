@@ -184,6 +184,14 @@ for ((i = 0; i < ${#przypadki[@]}; i += 2)); do
     [[ ! -e $roboczy/nie-powinno-byc ]] || niepowodzenie "a command ran: ${przypadki[i + 1]}"
 done
 
+# A document's command that runs the runner on another document holds that
+# one to the same rules.
+printf '%s\n' '```sh' 'exit 0' '```' >"$roboczy/wewnetrzny.md"
+uruchom "\`\`\`sh
+$skrypt $roboczy/wewnetrzny.md
+\`\`\`" && niepowodzenie "a document that exits passed, run from a document's command"
+zawiera "$roboczy/wewnetrzny.md:2: the document's shell ended in this command, with exit status 0:"
+
 # Where a renderer shows no shell block, nothing runs and the run passes: a
 # fence under HTML that an empty line has not ended, a carriage return that
 # ends a line and a block, a byte-order mark before a comment.
