@@ -218,7 +218,7 @@ zawiera late
 # sed, grep, diff and awk alone, as the runner itself does, and fail there at
 # the same line.
 mkdir "$roboczy/zapisane" "$roboczy/bin"
-for narzedzie in bash env sed grep diff awk mktemp realpath dirname rm tee tail sleep tr od cat true false; do
+for narzedzie in bash env sed grep diff awk mktemp realpath dirname rm tee tail timeout sleep tr od cat true false; do
     ln -s "$(command -v "$narzedzie")" "$roboczy/bin/"
 done
 printf '%s\n' '```sh' 'cd scripts' '[[ $PWD == */scripts ]]' "$program" 'false' '```' >"$roboczy/dokument.md"
