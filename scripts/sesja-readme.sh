@@ -1,7 +1,6 @@
-# The README's session of the program, for the scripts and tests that hold
-# the program, its picture and its manual page to it: the line a person
-# types, the session as the terminal shows it, and the check of a program's
-# output against it. Sourced, not run.
+# The README's session, for the scripts and tests that hold the program, its
+# picture and its manual page to it: the line a person types, the session
+# as a terminal shows it, and the check of a program's output. Sourced.
 
 # Absolute, so that a document's `cd` cannot lose it.
 readme_sesji=$(realpath -- "$(dirname "${BASH_SOURCE[0]}")/../README.md")
