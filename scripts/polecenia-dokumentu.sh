@@ -12,10 +12,11 @@
 # input; its output shows as it comes, and a session of the program in it
 # must be the README's. The first command that fails, or that ends the shell
 # (exit, exec, a signal: the commands run in a child shell), fails the
-# script, naming the document, the line and the command. A command has no
-# time limit; where what it left holds its output 5 s after it ended, the
-# script goes on. Needs bash, coreutils, sed, grep, diff and awk alone. A
-# SIGKILL of the script leaves its scratch folder in TMPDIR.
+# script, naming the document, the line and the command on standard error.
+# A command has no time limit; where what it left holds its output 5 s after
+# it ended, the script goes on, and that output still shows. Needs bash,
+# coreutils, sed, grep, diff and awk alone. A SIGKILL of the script leaves
+# its scratch folder in TMPDIR.
 
 . scripts/sesja-readme.sh
 _dokument=$1
@@ -30,7 +31,7 @@ _nie_przeszlo() {
 if [[ -z ${_znaki-} ]]; then
     # Gone however the script ends, but by SIGKILL; under the runner it is
     # made in the runner's folder, which the guard removes even then.
-    _znaki=$(mktemp -d -p "${_katalog_znakow:-${TMPDIR:-/tmp}}")
+    _znaki=$(mktemp -d -p "${_katalog_znakow:-${TMPDIR:-/tmp}}") || exit 1
     trap 'rm -rf -- "$_znaki"' EXIT
     # In the background, so that a signal to this shell alone reaches the
     # child at once, passed on; with INT, as a terminal gives it.
@@ -78,7 +79,8 @@ _przed() {
 # program where it starts the program.
 _po() {
     exec {_do_tee}>&-
-    timeout --foreground 5 tail -s 0.1 --pid="$_tee" -f /dev/null ||
+    # command: a document's function of either name is not these.
+    command timeout --foreground 5 tail -s 0.1 --pid="$_tee" -f /dev/null ||
         echo "== a process this command started still holds its output; going on"
     [[ ! -s $_wyjscie || -z $(tail -c 1 -- "$_wyjscie") ]] || echo
     (($1 == 0)) || _nie_przeszlo "this command failed with exit status $1"
